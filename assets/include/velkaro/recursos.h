@@ -1,0 +1,18 @@
+// Where the built-in pictures live in the program's compiled-in resources.
+#pragma once
+
+#include <array>
+
+namespace velkaro::recursos {
+
+// FacesDoDado[i] shows the die face with i + 1 pips.
+inline constexpr std::array<const char*, 6> FacesDoDado = {
+    ":/velkaro/faces/face1.jpg", ":/velkaro/faces/face2.jpg", ":/velkaro/faces/face3.jpg",
+    ":/velkaro/faces/face4.jpg", ":/velkaro/faces/face5.jpg", ":/velkaro/faces/face6.jpg",
+};
+inline constexpr const char* FundoJogo = ":/velkaro/fotos/jogo.jpg";        // 283 x 353
+inline constexpr const char* FundoInicio = ":/velkaro/fotos/inicio.jpg";    // 450 x 359
+inline constexpr const char* Decoracao = ":/velkaro/fotos/decoracao.jpg";   // 250 x 325
+inline constexpr const char* Icone = ":/velkaro/icon/velkaro.ico";
+
+}  // namespace velkaro::recursos

@@ -1,0 +1,1 @@
+#include "velkaro/recursos.h"

@@ -1,0 +1,1 @@
+# Install rules, desktop integration and the .deb package.
