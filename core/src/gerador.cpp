@@ -6,7 +6,9 @@
 namespace velkaro {
 namespace {
 
-constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 // SplitMix64: spreads one 64-bit value over the whole word.
 constexpr std::uint64_t SplitMix(std::uint64_t& x) {
@@ -27,11 +29,15 @@ GeradorDoSistema::GeradorDoSistema(std::uint64_t semente) {
 }
 
 void GeradorDoSistema::SemearDoRelogio() {
+    Misturar(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void GeradorDoSistema::Misturar(std::uint64_t leitura) {
     // Mixed in, never substituted: the state keeps its entropy, so equal
     // clock readings in one tick do not make the dice equal.
-    auto leitura = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
     estado_[0] ^= SplitMix(leitura);
+    // xoshiro must never hold the all-zero state.
     if ((estado_[0] | estado_[1] | estado_[2] | estado_[3]) == 0) estado_[3] = 1;
 }
 

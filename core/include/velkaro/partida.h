@@ -17,12 +17,12 @@ using Contagem = std::optional<std::int64_t>;
 
 // The one record of the match in play.
 struct Partida {
-    Contagem Jogadas;                // unset at program start
-    Contagem VitoriasA;              // unset at program start
-    std::int16_t VitoriasB = 0;      // 16-bit on purpose: 32767 is player B's limit
+    Contagem Jogadas;            // unset at program start
+    Contagem VitoriasA;          // unset at program start
+    std::int16_t VitoriasB = 0;  // 16-bit on purpose: 32767 is player B's limit
     std::string NomeA;
     std::string NomeB;
-    std::optional<double> FreqA;     // unset until the first statistics
+    std::optional<double> FreqA;  // unset until the first statistics
     double FreqB = 0.0;
 
     static constexpr std::int16_t LimiteVitoriasB = 32767;
@@ -54,11 +54,14 @@ public:
 // independent dice.
 class GeradorDoSistema final : public GeradorAleatorio {
 public:
-    GeradorDoSistema();                           // seeded from std::random_device
+    GeradorDoSistema();  // seeded from std::random_device
     explicit GeradorDoSistema(std::uint64_t semente);
     void SemearDoRelogio() override;
     float Sortear() override;
-    std::uint64_t Proximo();                      // the raw 64-bit output
+    std::uint64_t Proximo();  // the raw 64-bit output
+    // What SemearDoRelogio does with its clock reading: stirs the value into
+    // the state. Public so that a test can hold the clock still.
+    void Misturar(std::uint64_t leitura);
 
 private:
     std::array<std::uint64_t, 4> estado_{};
