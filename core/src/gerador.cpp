@@ -35,8 +35,11 @@ void GeradorDoSistema::SemearDoRelogio() {
 
 void GeradorDoSistema::Misturar(std::uint64_t leitura) {
     // Mixed in, never substituted: the state keeps its entropy, so equal
-    // clock readings in one tick do not make the dice equal.
-    estado_[0] ^= SplitMix(leitura);
+    // clock readings in one tick do not make the dice equal. One odd multiply
+    // carries the fast-moving low bits of the reading up the word; the next
+    // steps of xoshiro spread them over the state. A longer mix would sit in
+    // the critical path of every die.
+    estado_[0] ^= leitura * 0x9E3779B97F4A7C15ULL;
     // xoshiro must never hold the all-zero state.
     if ((estado_[0] | estado_[1] | estado_[2] | estado_[3]) == 0) estado_[3] = 1;
 }

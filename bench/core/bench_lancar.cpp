@@ -1,0 +1,101 @@
+// One Lancar with the program's generator, beside the floor it cannot go
+// under: the three clock readings of its re-seeds and the three draws of the
+// bare generator. Prints both and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "velkaro/partida.h"
+
+namespace {
+
+using velkaro::GeradorDoSistema;
+using velkaro::Partida;
+
+void Lancar(benchmark::State& state, const char* nomeA, const char* nomeB) {
+    Partida partida;
+    partida.IniciarPartida(nomeA, nomeB);
+    GeradorDoSistema gerador;
+    for (auto _ : state) {
+        velkaro::Lancamento lancamento = velkaro::Lancar(partida, gerador);
+        benchmark::DoNotOptimize(lancamento);
+        // About one throw in nine scores for B: start over before the limit.
+        if (partida.VitoriasB == Partida::LimiteVitoriasB) partida.ZerarContagens();
+    }
+}
+
+void Piso(benchmark::State& state) {
+    GeradorDoSistema gerador;
+    for (auto _ : state) {
+        for (int dado = 0; dado < 3; ++dado) {
+            auto leitura = std::chrono::high_resolution_clock::now();
+            benchmark::DoNotOptimize(leitura);
+            float r = gerador.Sortear();
+            benchmark::DoNotOptimize(r);
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(Lancar, nomes_curtos, "Ana", "Bruno");
+BENCHMARK_CAPTURE(Lancar, nomes_longos, "Maria Fernanda de Albuquerque",
+                  "Bruno Miguel dos Santos Lima");
+BENCHMARK(Piso);
+
+// The console output as usual, plus every run's time kept for the ratio.
+class Relator final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const std::string nome = run.run_name.function_name + run.run_name.args;
+            if (run.run_type == Run::RT_Iteration) {
+                tempos_[nome].push_back(run.GetAdjustedRealTime());
+            } else if (run.aggregate_name == "median") {
+                medianas_[nome] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Median over the repetitions (the library's own when it computed one), in
+    // the unit the runs were reported in.
+    double Mediana(const std::string& nome) const {
+        if (const auto m = medianas_.find(nome); m != medianas_.end()) return m->second;
+        const auto it = tempos_.find(nome);
+        if (it == tempos_.end() || it->second.empty()) return 0.0;
+        std::vector<double> t = it->second;
+        std::sort(t.begin(), t.end());
+        const std::size_t n = t.size();
+        return n % 2 == 1 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2.0;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> tempos_;
+    std::map<std::string, double> medianas_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Relator relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    benchmark::Shutdown();
+
+    const double piso = relator.Mediana("Piso");
+    if (piso <= 0.0) return 0;
+    std::printf("\nfloor (3 clock readings + 3 draws): %.1f ns\n", piso);
+    for (const char* nome : {"Lancar/nomes_curtos", "Lancar/nomes_longos"}) {
+        const double custo = relator.Mediana(nome);
+        if (custo > 0.0) {
+            std::printf("%-20s %.1f ns  = %.2f x floor\n", nome, custo, custo / piso);
+        }
+    }
+    return 0;
+}
