@@ -18,11 +18,21 @@ constexpr std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
+// The system's entropy source; where it cannot be opened the program still
+// starts, seeded from the clock.
+std::uint64_t SementeInicial() noexcept {
+    try {
+        std::random_device fonte;
+        return (static_cast<std::uint64_t>(fonte()) << 32) ^ fonte();
+    } catch (...) {
+        return static_cast<std::uint64_t>(
+            std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    }
+}
+
 }  // namespace
 
-GeradorDoSistema::GeradorDoSistema()
-    : GeradorDoSistema((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
-                       std::random_device{}()) {}
+GeradorDoSistema::GeradorDoSistema() : GeradorDoSistema(SementeInicial()) {}
 
 GeradorDoSistema::GeradorDoSistema(std::uint64_t semente) {
     for (auto& palavra : estado_) palavra = SplitMix(semente);

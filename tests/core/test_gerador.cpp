@@ -149,9 +149,12 @@ private:
 };
 
 TEST(GeradorDoSistema, DiceStayIndependentWhenTheClockDoesNotMove) {
+    // Fewer throws than above keep the sanitizer run short; a state that the
+    // re-seeds tie together shows up at any count in the tens of thousands.
+    constexpr int kQuantos = 400'000;
     RelogioParado gerador(7);
-    const Contagens c = Lancamentos(gerador, kLancamentos);
-    ASSERT_EQ(c.lancamentos, kLancamentos);
+    const Contagens c = Lancamentos(gerador, kQuantos);
+    ASSERT_EQ(c.lancamentos, kQuantos);
     EXPECT_LT(QuiQuadradoDasSomas(c), QuantilQuiQuadrado(kAlarmeFalso, 15));
     EXPECT_LT(QuiQuadradoDosPares(c), QuantilQuiQuadrado(kAlarmeFalso, 35));
 }

@@ -54,7 +54,7 @@ public:
 // independent dice.
 class GeradorDoSistema final : public GeradorAleatorio {
 public:
-    GeradorDoSistema();  // seeded from std::random_device
+    GeradorDoSistema();  // seeded from std::random_device, or the clock where it fails
     explicit GeradorDoSistema(std::uint64_t semente);
     void SemearDoRelogio() override;
     float Sortear() override;
