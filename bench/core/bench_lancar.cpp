@@ -41,6 +41,8 @@ void Piso(benchmark::State& state) {
     }
 }
 
+// Names up to 15 bytes are copied into the texts in place; longer ones cost
+// two heap allocations a throw.
 BENCHMARK_CAPTURE(Lancar, nomes_curtos, "Ana", "Bruno");
 BENCHMARK_CAPTURE(Lancar, nomes_longos, "Maria Fernanda de Albuquerque",
                   "Bruno Miguel dos Santos Lima");
@@ -54,16 +56,17 @@ public:
             if (run.error_occurred) continue;
             const std::string nome = run.run_name.function_name + run.run_name.args;
             if (run.run_type == Run::RT_Iteration) {
-                tempos_[nome].push_back(run.GetAdjustedRealTime());
+                tempos_[nome].push_back(run.GetAdjustedCPUTime());
             } else if (run.aggregate_name == "median") {
-                medianas_[nome] = run.GetAdjustedRealTime();
+                medianas_[nome] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Median over the repetitions (the library's own when it computed one), in
-    // the unit the runs were reported in.
+    // Median CPU time over the repetitions (the library's own when it computed
+    // one), in the unit the runs were reported in. CPU time, so that the
+    // moments the process is descheduled on a busy machine do not count.
     double Mediana(const std::string& nome) const {
         if (const auto m = medianas_.find(nome); m != medianas_.end()) return m->second;
         const auto it = tempos_.find(nome);
@@ -82,15 +85,24 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Repeated and interleaved by default, so that a busy machine moves both
+    // figures alike; flags on the command line come later and win.
+    std::vector<char*> argumentos(argv, argv + argc);
+    char repeticoes[] = "--benchmark_repetitions=10";
+    char intercalados[] = "--benchmark_enable_random_interleaving=true";
+    char resumo[] = "--benchmark_report_aggregates_only=true";
+    argumentos.insert(argumentos.begin() + 1, {repeticoes, intercalados, resumo});
+    int quantos = static_cast<int>(argumentos.size());
+    benchmark::Initialize(&quantos, argumentos.data());
+    if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data())) return 1;
     Relator relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
     benchmark::Shutdown();
 
     const double piso = relator.Mediana("Piso");
     if (piso <= 0.0) return 0;
-    std::printf("\nfloor (3 clock readings + 3 draws): %.1f ns\n", piso);
+    std::printf("\nmedian CPU time per operation\n");
+    std::printf("%-20s %.1f ns  (3 clock readings + 3 draws)\n", "floor", piso);
     for (const char* nome : {"Lancar/nomes_curtos", "Lancar/nomes_longos"}) {
         const double custo = relator.Mediana(nome);
         if (custo > 0.0) {

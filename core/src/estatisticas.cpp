@@ -1,5 +1,6 @@
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "velkaro/partida.h"
 
@@ -66,6 +67,10 @@ std::string TextoDeValor(double freq, std::string_view separadorDecimal) {
 
 const std::string& TextoDeValor(const std::string& nome) {
     return nome;
+}
+
+std::string TextoDeValor(std::string&& nome) {
+    return std::move(nome);
 }
 
 }  // namespace velkaro

@@ -164,6 +164,9 @@ TEST(TextoDeValor, WholeNumbersAreBareDigits) {
 TEST(TextoDeValor, NamesComeBackAsStored) {
     for (const std::string nome : {"", " ", "Ana", "  Zé Luís ", "<b>Ção</b> & 1 < 2"}) {
         EXPECT_EQ(TextoDeValor(nome), nome);
+        // A temporary comes back as a value of its own, safe to keep.
+        const auto& texto = TextoDeValor(std::string(nome));
+        EXPECT_EQ(texto, nome);
     }
 }
 

@@ -104,6 +104,8 @@ struct [[nodiscard]] Lancamento {
                                        std::string_view separadorDecimal);
 [[nodiscard]] std::string TextoDeValor(double freq, std::string_view separadorDecimal);
 [[nodiscard]] const std::string& TextoDeValor(const std::string& nome);
+// A name given as a temporary comes back by value, never as a reference to it.
+[[nodiscard]] std::string TextoDeValor(std::string&& nome);
 template <typename T>
 std::string TextoDeValor(const T&) = delete;
 
