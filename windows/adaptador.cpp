@@ -115,13 +115,16 @@ QFont Fonte(const Letra& letra) {
     return fonte;
 }
 
+// The stand-in of the old default face is a little wider than it: at 8.25 pt
+// "JOGADOR  A" would not fit its 65-pixel label, at 7.5 pt it does.
 QFont FontePadrao() {
-    return Fonte({"MS Sans Serif", 8.25, false});
+    return Fonte({"MS Sans Serif", 7.5, false});
 }
 
 // ---- Controls -------------------------------------------------------------
 
 CaixaDeImagem::CaixaDeImagem(QWidget* pai) : QLabel(pai) {
+    setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -191,6 +194,7 @@ CaixaDeImagem* CaixaDeImagemVazia(Janela* janela, const Controlo& c) {
 QLabel* Imagem(Janela* janela, const Controlo& c, const char* recurso, Esticar esticar,
                Visivel visivel) {
     auto* i = new QLabel(janela);
+    i->setTextFormat(Qt::PlainText);
     Colocar(i, c);
     i->setFocusPolicy(Qt::NoFocus);
     i->setAlignment(Qt::AlignLeft | Qt::AlignTop);
