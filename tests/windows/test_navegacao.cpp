@@ -198,28 +198,25 @@ void TestNavegacao::teclado() {
     };
 
     QVERIFY(ativar(&Inicio()));
-    Inicio().CmdJogar->setFocus();
     QCOMPARE(ordem(4), QStringList({"CmdJogar", "CmdIns", "CmdSair", "CmdJogar"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(Visiveis(), QString("Jogo"));
 
     QVERIFY(ativar(&Jogo()));
-    Jogo().CmdGerar1->setFocus();
     QCOMPARE(ordem(9), QStringList({"CmdGerar1", "TxtPont", "TxtPont2", "txtSoma", "TxtVencedor",
                                     "TxtGanhar", "CmdMenu", "CmdTer", "CmdGerar1"}));
-    QTest::keyClick(Jogo().CmdGerar1, Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(Jogo().txtSoma->text(), QString("10"));
     QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("1"));
 
-    Jogo().CmdTer->setFocus();
-    QTest::keyClick(Jogo().CmdTer, Qt::Key_Space);
+    QCOMPARE(ordem(8).last(), QString("CmdTer"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(Visiveis(), QString("Jogo+Form1"));
 
     // The statistics' boxes are no tab stops: Tab stays on MENU.
     QVERIFY(ativar(&Form1()));
-    Form1().Command1->setFocus();
     QCOMPARE(ordem(2), QStringList({"Command1", "Command1"}));
-    QTest::keyClick(Form1().Command1, Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(Visiveis(), QString("Inicio"));
 }
 
