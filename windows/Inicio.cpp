@@ -67,8 +67,10 @@ void JanelaInicio::CmdJogar_Click() {
         const QString nomeA = CaixaDeEntrada(QStringLiteral("Nome do Jogador A:"), "VELKARO");
         const QString nomeB = CaixaDeEntrada(QStringLiteral("Nome do Jogador B:"), "VELKARO");
         partida.IniciarPartida(U8(nomeA), U8(nomeB));
-        DefinirLegenda(Jogo().LblJog1, QStringLiteral("JOGADOR A:  ") + Q(partida.NomeA));
-        DefinirLegenda(Jogo().LblJog2, QStringLiteral("JOGADOR B:  ") + Q(partida.NomeB));
+        DefinirLegenda(Jogo().LblJog1,
+                       QStringLiteral("JOGADOR A:  ") + Q(TextoDeValor(partida.NomeA)));
+        DefinirLegenda(Jogo().LblJog2,
+                       QStringLiteral("JOGADOR B:  ") + Q(TextoDeValor(partida.NomeB)));
     }
     Esconder(Inicio());
     Mostrar(Jogo());
