@@ -154,7 +154,8 @@ QLabel* Rotulo(Janela* janela, const Controlo& c) {
     }
     r->setAutoFillBackground(!c.transparente);
     Pintar(r, c.corTexto, c.corFundo, QPalette::WindowText, QPalette::Window);
-    r->setText(c.legenda);
+    r->setProperty("nomeSemLegenda", c.nomeAcessivel);
+    DefinirLegenda(r, c.legenda);
     // Labels and images lie under the windowed controls.
     r->lower();
     return r;
@@ -288,6 +289,9 @@ QString Legenda(const QPushButton* botao) {
 void DefinirLegenda(QLabel* rotulo, const QString& legenda) {
     rotulo->setTextFormat(Qt::PlainText);
     rotulo->setText(legenda);
+    // A screen reader says the caption; a blank one, what the label is for.
+    const QString semLegenda = rotulo->property("nomeSemLegenda").toString();
+    rotulo->setAccessibleName(legenda.trimmed().isEmpty() ? semLegenda : QString());
 }
 
 void DefinirTexto(QLineEdit* caixa, const QString& texto) {

@@ -532,22 +532,39 @@ void TestJanelas::janelas() {
     QCOMPARE(Cor(0x8000000Du), QApplication::palette().color(QPalette::Highlight));
 }
 
-// After a match every control has a name a screen reader can say.
+// Before and after a match, with blank names too, every control has a name a
+// screen reader can say; a label with a caption is announced by it.
 void TestJanelas::nomesAcessiveis() {
+    auto todosTemNome = [] {
+        for (QWidget* janela : QApplication::topLevelWidgets()) {
+            for (QWidget* w : janela->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(janela)) continue;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                if (!a || a->text(QAccessible::Name).trimmed().isEmpty()) {
+                    qWarning("no accessible name: %s/%s", qPrintable(janela->windowTitle()),
+                             qPrintable(w->objectName()));
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    (void)Ins();
+    (void)Form1();
+    QVERIFY(todosTemNome());
+
     gerador.faces = {5, 1, 4};
-    QVERIFY(NovoJogo());
+    QVERIFY(NovoJogo("Ana", " "));
     QVERIFY(Clicar(Jogo().CmdGerar1));
     QVERIFY(Clicar(Jogo().CmdTer));
-    (void)Ins();
-    for (QWidget* janela : QApplication::topLevelWidgets()) {
-        for (QWidget* w : janela->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(janela) || w->inherits("QLineEditIconButton")) continue;
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            QVERIFY(a);
-            QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(),
-                     qPrintable(janela->windowTitle() + "/" + w->objectName()));
-        }
-    }
+    QVERIFY(todosTemNome());
+    const auto nome = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    QCOMPARE(nome(Jogo().LblJog1), QString("JOGADOR A:  Ana"));
+    QCOMPARE(nome(Form1().Lblja), QString("(Ana)"));
+    QCOMPARE(nome(Jogo().TxtPont), QString("Pontuação do jogador A"));
+    QCOMPARE(nome(Jogo().CmdGerar1), QString("LANÇAR"));
     QCOMPARE(Jogo().Picture1->accessibleName(), QString("Dado 1: 5"));
     QCOMPARE(Jogo().Picture3->accessibleName(), QString("Dado 3: 4"));
 }
