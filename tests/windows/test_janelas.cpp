@@ -515,6 +515,12 @@ void TestJanelas::janelas() {
         if (e.icone) QVERIFY(e.janela->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
+    // Form1's empty icon is its own, not the application's.
+    QApplication::setWindowIcon(Jogo().windowIcon());
+    const bool herdou = !Form1().windowIcon().isNull();
+    QApplication::setWindowIcon(QIcon());
+    QVERIFY(!herdou);
+
     // Backgrounds at their own size in the top-left corner, also when the
     // window grows; the rest shows the back colour.
     Mostrar(Jogo());
