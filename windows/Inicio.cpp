@@ -36,7 +36,7 @@ JanelaInicio::JanelaInicio()
     CmdSair = Botao(this, {.nome = "CmdSair", .legenda = "SAIR",
         .esquerda = 2160, .topo = 3000, .largura = 2535, .altura = 615, .fonte = Negrito8,
         .dica = "Sair do jogo."});
-    Label1 = Rotulo(this, {.nome = "Label1", .legenda = "Autor: Rui Valente",
+    Label1 = Rotulo(this, {.nome = "Label1", .legenda = "Autor: equipa VELKARO",
         .esquerda = 120, .topo = 4680, .largura = 1935, .altura = 255,
         .corTexto = Branco, .corFundo = Preto});
     Label2 = Rotulo(this, {.nome = "Label2", .legenda = "Curso de Programação de Sistemas",
