@@ -13,8 +13,8 @@ set(VELKARO_ICON_SIZES 16 24 32 48 64 128 256)
 if(TARGET velkaro)
     install(TARGETS velkaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-    # The program file carries the icon on Windows; the .ico is found through
-    # the include path the resource compiler searches.
+    # The program file carries the icon on Windows. windres finds the .ico
+    # beside the script; the include path is there for rc.exe.
     if(WIN32)
         enable_language(RC)
         set(_velkaro_rc "${CMAKE_CURRENT_SOURCE_DIR}/assets/velkaro.rc")
@@ -26,19 +26,25 @@ if(TARGET velkaro)
     endif()
 endif()
 
-install(FILES "assets/desktop/${VELKARO_APP_ID}.desktop"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "assets/desktop/${VELKARO_APP_ID}.metainfo.xml"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-foreach(size IN LISTS VELKARO_ICON_SIZES)
-    install(FILES "assets/icon/velkaro-${size}.png"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
-        RENAME "${VELKARO_APP_ID}.png")
-endforeach()
-# Debian's place and name for the licence; other systems read it just as well.
-install(FILES LICENSE
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}"
-    RENAME copyright)
+# Menu entry, icon theme and software-centre metadata: freedesktop.org
+# conventions, for the systems that follow them.
+if(UNIX AND NOT APPLE)
+    install(FILES "assets/desktop/${VELKARO_APP_ID}.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "assets/desktop/${VELKARO_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    foreach(size IN LISTS VELKARO_ICON_SIZES)
+        install(FILES "assets/icon/velkaro-${size}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+            RENAME "${VELKARO_APP_ID}.png")
+    endforeach()
+    # Debian's place and name for the licence.
+    install(FILES LICENSE
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}"
+        RENAME copyright)
+else()
+    install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+endif()
 
 # --- .deb package -------------------------------------------------------------
 
@@ -49,11 +55,12 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The VELKARO developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# One paragraph a line: the .deb generator indents each line for the control file.
+# Paragraphs apart by an empty line, which the .deb generator turns into " .".
 set(CPACK_PACKAGE_DESCRIPTION
 "Um jogo de dados para dois jogadores que partilham o mesmo computador. Em \
 cada jogada lançam-se três dados: a soma 10 dá um ponto ao jogador A, a soma 9 \
 dá um ponto ao jogador B.
+
 No fim da partida o jogo mostra o número de jogadas, as vitórias de cada \
 jogador e a frequência relativa das suas vitórias.")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
