@@ -76,11 +76,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELKARO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries come from dpkg-shlibdeps. What it cannot see: the xcb
-# platform plugin, loaded by Qt at run time, and the fonts the windows ask
-# fontconfig for by name.
+# dpkg-shlibdeps finds the Qt libraries, and with libqt6gui6 the plugins the
+# game loads at run time (xcb platform, JPEG and ICO readers, compose input);
+# Debian's qt6-qpa-plugins holds only VNC and TUIO, which the game never uses.
+# What it cannot see: the fonts the windows ask fontconfig for by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation2, fonts-dancingscript, fonts-averia-serif-gwf")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dancingscript, fonts-averia-serif-gwf")
 
 include(CPack)

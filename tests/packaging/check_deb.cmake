@@ -47,14 +47,15 @@ foreach(field_value "Package=velkaro" "Version=${VERSION}" "Section=games" "Arch
     endif()
 endforeach()
 
-# Depends: the Qt libraries found by dpkg-shlibdeps, plus what Qt loads at
-# run time (the platform plugin) and the fonts the windows ask for by name.
+# Depends: the Qt libraries found by dpkg-shlibdeps (libqt6gui6 brings the xcb
+# platform plugin and the image readers), plus the fonts the windows ask for
+# by name.
 dpkg_deb(depends -f "${debs}" Depends)
 string(STRIP "${depends}" depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE " *, *" ";" names "${names}")
 foreach(pkg libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
-        qt6-qpa-plugins fonts-liberation2 fonts-dancingscript fonts-averia-serif-gwf)
+        fonts-liberation2 fonts-dancingscript fonts-averia-serif-gwf)
     if(NOT pkg IN_LIST names)
         message(FATAL_ERROR "Depends lacks ${pkg}: ${depends}")
     endif()
