@@ -55,13 +55,14 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The VELKARO developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# Paragraphs apart by an empty line, which the .deb generator turns into " .".
+# Lines under 80 columns; an empty line, which the .deb generator turns into
+# " .", parts the paragraphs.
 set(CPACK_PACKAGE_DESCRIPTION
-"Um jogo de dados para dois jogadores que partilham o mesmo computador. Em \
-cada jogada lançam-se três dados: a soma 10 dá um ponto ao jogador A, a soma 9 \
-dá um ponto ao jogador B.
+"Um jogo de dados para dois jogadores que partilham o mesmo computador.
+Em cada jogada lançam-se três dados: a soma 10 dá um ponto ao jogador A,
+a soma 9 dá um ponto ao jogador B.
 
-No fim da partida o jogo mostra o número de jogadas, as vitórias de cada \
+No fim da partida o jogo mostra o número de jogadas, as vitórias de cada
 jogador e a frequência relativa das suas vitórias.")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
