@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 srgb=/usr/share/color/icc/sRGB.icc   # icc-profiles-free
-threads=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+threads=$(( $(nproc) < 8 ? $(nproc) : 8 ))  # the pixels do not depend on it
 
 render() {  # render SCENE OUT.png WIDTH HEIGHT [extra povray options]
     local scene=$1 out=$2 w=$3 h=$4
@@ -70,15 +70,17 @@ done
 render jogo.pov "$work/jogo.png" 849 1059
 jpeg "$work/jogo.png" fotos/jogo.jpg -filter Lanczos -resize 283x353\! -profile "$srgb"
 
-render inicio.pov "$work/inicio.png" 1350 1077
-jpeg "$work/inicio.png" fotos/inicio.jpg -filter Lanczos -resize 450x359\!
+# Eight moments of the fall, averaged: a touch of motion blur.
+render inicio.pov "$work/inicio.png" 1350 1077 +KFI0 +KFF7 +KI0 +KF1
+convert "$work"/inicio?.png -evaluate-sequence mean "$work/inicio-media.png"
+jpeg "$work/inicio-media.png" fotos/inicio.jpg -filter Lanczos -resize 450x359\!
 
 src/mesa.sh "$work/mesa.png"
 render decoracao.pov "$work/decoracao.png" 750 975
-# Towards the bottom edge the picture sinks into deep blue.
-convert -size 750x975 gradient:black-white -level 38%,100% +level 0,88% "$work/azul-mascara.png"
-convert "$work/decoracao.png" -size 750x975 xc:'#06124a' "$work/azul-mascara.png" \
-    -composite "$work/decoracao-azul.png"
+# Towards the bottom edge the picture sinks into deep blue: multiplied by a
+# ramp from white (above 40% of the height) to a dark blue at the bottom edge.
+convert -size 750x390 xc:white -size 750x585 gradient:white-'#0a1a66' -append "$work/azul.png"
+convert "$work/decoracao.png" "$work/azul.png" -compose multiply -composite "$work/decoracao-azul.png"
 jpeg "$work/decoracao-azul.png" fotos/decoracao.jpg -filter Lanczos -resize 250x325\!
 
 # The emblem: rendered once with its alpha, reduced to every size.

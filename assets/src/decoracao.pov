@@ -19,7 +19,8 @@ camera {
 }
 
 // A warm lamp over the table and a cooler fill from the front.
-light_source { <-1.5, 9, -1> color rgb <1.0, 0.95, 0.85> * 1.25
+light_source { <-1.0, 9, -1.5> color rgb <1.0, 0.95, 0.85> * 1.5
+  spotlight point_at <0, 0, 0.3> radius 20 falloff 40 tightness 1
   area_light <2.5, 0, 0>, <0, 0, 2.5>, AreaN, AreaN adaptive 1 circular orient }
 light_source { <4, 3, -7> color rgb <0.8, 0.85, 1.0> * 0.35 }
 light_source { <-2, 3, 8> color rgb 0.6 }  // rim light through the dice
@@ -31,12 +32,12 @@ object { Softbox scale <1.5, 1, 1.0> translate <-1, 6, 1> }
 
 // The table: felt with the layout printed on it, seen in perspective, its far
 // edge fading into the dark.
-#declare TableW = 5.6;
+#declare TableW = 7.2;
 plane { y, 0
   texture { pigment { rgb <0.05, 0.42, 0.2> * 0.62 } finish { ambient 0 diffuse 0.8 } }
   texture {
     pigment { image_map { png "mesa.png" interpolate 2 once } rotate 90 * x
-      translate <-0.5, 0, -0.5> scale <TableW, 1, TableW * 1000 / 1600> translate <0, 0, 0.5> }
+      translate <-0.5, 0, -0.5> scale <TableW, 1, TableW * 1000 / 1600> translate <0, 0, 1.3> }
     finish { ambient 0 diffuse 0.8 }
   }
 }
