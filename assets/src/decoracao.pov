@@ -1,6 +1,7 @@
 // The decorative picture: two red casino dice tumbling over a green table
 // with its printed betting layout, three stacks of chips in front.
-// regenerate.sh darkens the bottom towards deep blue afterwards.
+// regenerate.sh adds the far lamps out of focus and darkens the bottom
+// towards deep blue afterwards.
 #version 3.7;
 #include "casino.inc"
 #include "rand.inc"
@@ -11,8 +12,8 @@ background { rgb 0 }
 
 camera {
   perspective
-  location <0, 3.4, -5.6>
-  look_at <0, 0.75, 0.4>
+  location <0, 3.9, -5.4>
+  look_at <0, 0.55, 0.55>
   right x * 250 / 325
   up y
   angle 42
@@ -41,6 +42,12 @@ plane { y, 0
     finish { ambient 0 diffuse 0.8 }
   }
 }
+
+// The padded rail round the far end of the table, and the dark beyond it.
+cylinder { <-14, 0.22, 6.4>, <14, 0.22, 6.4>, 0.4
+  texture { pigment { rgb <0.16, 0.06, 0.03> }
+    finish { ambient 0 diffuse 0.6 specular 0.5 roughness 0.02 } } }
+box { <-1e4, -1, 6.4>, <1e4, 0.46, 1e4> texture { pigment { rgb 0.004 } finish { ambient 0 diffuse 0.3 } } }
 
 // A casino chip: a disc with white spots round the edge and an inlay on top.
 #macro Chip(Col)
