@@ -3,17 +3,20 @@
 #   ./regenerate.sh
 # The pictures are committed, so building the game needs none of this. It needs
 # these Debian packages:
-#   apt-get install povray imagemagick icc-profiles-free python3 fonts-liberation2
+#   apt-get install povray povray-includes imagemagick icc-profiles-free python3 fonts-liberation2
 # Two runs give the same bytes: POV-Ray renders without jitter (-J) or
 # radiosity, the felt's noise has a fixed seed and no file carries a date.
 set -euo pipefail
 cd "$(dirname "$0")"
+for tool in povray convert python3; do
+    command -v "$tool" >/dev/null || { echo "regenerate.sh: $tool is missing (see the packages above)" >&2; exit 1; }
+done
 here=$PWD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 srgb=/usr/share/color/icc/sRGB.icc   # icc-profiles-free
-threads=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+threads=$(( $(nproc) < 8 ? $(nproc) : 8 ))  # the pixels do not depend on it
 
 render() {  # render SCENE OUT.png WIDTH HEIGHT [extra povray options]
     local scene=$1 out=$2 w=$3 h=$4
@@ -70,15 +73,30 @@ done
 render jogo.pov "$work/jogo.png" 849 1059
 jpeg "$work/jogo.png" fotos/jogo.jpg -filter Lanczos -resize 283x353\! -profile "$srgb"
 
-render inicio.pov "$work/inicio.png" 1350 1077
-jpeg "$work/inicio.png" fotos/inicio.jpg -filter Lanczos -resize 450x359\!
+# Eight moments of the fall, averaged: a touch of motion blur.
+render inicio.pov "$work/inicio.png" 1350 1077 +KFI0 +KFF7 +KI0 +KF1
+convert "$work"/inicio?.png -evaluate-sequence mean "$work/inicio-media.png"
+jpeg "$work/inicio-media.png" fotos/inicio.jpg -filter Lanczos -resize 450x359\!
 
 src/mesa.sh "$work/mesa.png"
 render decoracao.pov "$work/decoracao.png" 750 975
-# Towards the bottom edge the picture sinks into deep blue.
-convert -size 750x975 gradient:black-white -level 38%,100% +level 0,88% "$work/azul-mascara.png"
-convert "$work/decoracao.png" -size 750x975 xc:'#06124a' "$work/azul-mascara.png" \
-    -composite "$work/decoracao-azul.png"
+# The casino's lamps, far behind the table and out of focus, light up the dark
+# above the rail (x, y, radius, colour at the rendered size).
+lamps=(60,70,26,#ffb347 150,30,18,#ffd27a 215,120,34,#ff8a3d 330,60,22,#ffe1a0
+    410,140,30,#ffb347 505,45,40,#ff9f5a 600,110,24,#ffd27a 690,40,30,#ffc46b
+    735,150,20,#ff7a4a 20,180,22,#ffd27a 270,200,16,#ffe1a0 560,205,18,#ffb347
+    120,240,12,#ffd27a 650,235,14,#ffc46b)
+draw=()
+for lamp in "${lamps[@]}"; do
+    IFS=, read -r x y r colour <<<"$lamp"
+    draw+=(-fill "$colour" -draw "circle $x,$y $((x + r)),$y")
+done
+convert -size 750x975 xc:black "${draw[@]}" -blur 0x5 -evaluate multiply 0.55 "$work/lamps.png"
+# Towards the bottom edge the picture sinks into deep blue: multiplied by a
+# ramp from white (above 40% of the height) to a dark blue at the bottom edge.
+convert "$work/decoracao.png" "$work/lamps.png" -compose screen -composite \
+    \( -size 750x390 xc:white -size 750x585 gradient:white-'#0a1a66' -append \) \
+    -compose multiply -composite "$work/decoracao-azul.png"
 jpeg "$work/decoracao-azul.png" fotos/decoracao.jpg -filter Lanczos -resize 250x325\!
 
 # The emblem: rendered once with its alpha, reduced to every size.

@@ -1,6 +1,7 @@
 // The decorative picture: two red casino dice tumbling over a green table
 // with its printed betting layout, three stacks of chips in front.
-// regenerate.sh darkens the bottom towards deep blue afterwards.
+// regenerate.sh adds the far lamps out of focus and darkens the bottom
+// towards deep blue afterwards.
 #version 3.7;
 #include "casino.inc"
 #include "rand.inc"
@@ -11,15 +12,16 @@ background { rgb 0 }
 
 camera {
   perspective
-  location <0, 3.4, -5.6>
-  look_at <0, 0.75, 0.4>
+  location <0, 3.9, -5.4>
+  look_at <0, 0.55, 0.55>
   right x * 250 / 325
   up y
   angle 42
 }
 
 // A warm lamp over the table and a cooler fill from the front.
-light_source { <-1.5, 9, -1> color rgb <1.0, 0.95, 0.85> * 1.25
+light_source { <-1.0, 9, -1.5> color rgb <1.0, 0.95, 0.85> * 1.5
+  spotlight point_at <0, 0, 0.3> radius 20 falloff 40 tightness 1
   area_light <2.5, 0, 0>, <0, 0, 2.5>, AreaN, AreaN adaptive 1 circular orient }
 light_source { <4, 3, -7> color rgb <0.8, 0.85, 1.0> * 0.35 }
 light_source { <-2, 3, 8> color rgb 0.6 }  // rim light through the dice
@@ -31,15 +33,21 @@ object { Softbox scale <1.5, 1, 1.0> translate <-1, 6, 1> }
 
 // The table: felt with the layout printed on it, seen in perspective, its far
 // edge fading into the dark.
-#declare TableW = 5.6;
+#declare TableW = 7.2;
 plane { y, 0
   texture { pigment { rgb <0.05, 0.42, 0.2> * 0.62 } finish { ambient 0 diffuse 0.8 } }
   texture {
     pigment { image_map { png "mesa.png" interpolate 2 once } rotate 90 * x
-      translate <-0.5, 0, -0.5> scale <TableW, 1, TableW * 1000 / 1600> translate <0, 0, 0.5> }
+      translate <-0.5, 0, -0.5> scale <TableW, 1, TableW * 1000 / 1600> translate <0, 0, 1.3> }
     finish { ambient 0 diffuse 0.8 }
   }
 }
+
+// The padded rail round the far end of the table, and the dark beyond it.
+cylinder { <-14, 0.22, 6.4>, <14, 0.22, 6.4>, 0.4
+  texture { pigment { rgb <0.16, 0.06, 0.03> }
+    finish { ambient 0 diffuse 0.6 specular 0.5 roughness 0.02 } } }
+box { <-1e4, -1, 6.4>, <1e4, 0.46, 1e4> texture { pigment { rgb 0.004 } finish { ambient 0 diffuse 0.3 } } }
 
 // A casino chip: a disc with white spots round the edge and an inlay on top.
 #macro Chip(Col)

@@ -34,7 +34,12 @@ light_source { <6, -8, -4> color rgb 0.10 shadowless }          // faint bounce 
 }
 #declare WhiteDie = Die(0.1, T_White, T_Black, interior { ior 1.5 })
 
-object { WhiteDie rotate <38, 20, 12>    translate <1.85, 4.75, 23> }
-object { WhiteDie rotate <-35, 62, -28>  translate <0.95, 1.75, 15.5> }
-object { WhiteDie rotate <58, -28, 47>   translate <0.62, -0.02, 10.5> }
-object { WhiteDie rotate <-31, 41, -24>  translate <-0.02, -0.72, 6.3> }
+// clock runs from 0 to 1 over the exposure: regenerate.sh averages a few
+// frames, so the dice blur a little along their fall and spin.
+#macro Falling(Rot, Spin, Pos, Fall)
+  object { WhiteDie rotate Rot rotate 0.2 * clock * Spin translate Pos + 0.4 * clock * Fall }
+#end
+Falling(<38, 20, 12>,   <9, 4, 0>,   <1.85, 4.75, 23>,   <-0.04, -0.22, 0>)
+Falling(<-35, 62, -28>, <-6, 8, 5>,  <0.95, 1.75, 15.5>, <-0.04, -0.18, 0>)
+Falling(<58, -28, 47>,  <7, -5, 6>,  <0.62, -0.02, 10.5>, <-0.03, -0.14, 0>)
+Falling(<-28, 215, -15>, <-5, 4, -6>, <0.14, -0.74, 6.3>, <-0.02, -0.09, 0>)
