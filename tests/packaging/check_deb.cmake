@@ -1,0 +1,110 @@
+# Builds the .deb from the build tree and checks it: the same files as an
+# install under /usr with the usual owners and modes, and the control fields a
+# fresh machine needs to pull in a working game.
+#   cmake -DCPACK=... -DCPACK_CONFIG=... -DOUT_DIR=... -DVERSION=... -P check_deb.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake")
+
+foreach(var CPACK CPACK_CONFIG OUT_DIR VERSION)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "${var} not given")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE "${OUT_DIR}")
+execute_process(
+    COMMAND "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${OUT_DIR}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cpack failed (${rc}):\n${out}")
+endif()
+file(GLOB debs "${OUT_DIR}/velkaro_*.deb")
+list(LENGTH debs deb_count)
+if(NOT deb_count EQUAL 1)
+    message(FATAL_ERROR "Expected one velkaro_*.deb in ${OUT_DIR}, found: ${debs}\n${out}")
+endif()
+
+function(dpkg_deb out_var)
+    execute_process(COMMAND dpkg-deb ${ARGN}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "dpkg-deb ${ARGN} failed (${rc}): ${err}")
+    endif()
+    set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Control fields.
+execute_process(COMMAND dpkg --print-architecture
+    OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+foreach(field_value "Package=velkaro" "Version=${VERSION}" "Section=games" "Architecture=${arch}")
+    string(REPLACE "=" ";" pair "${field_value}")
+    list(GET pair 0 field)
+    list(GET pair 1 expected)
+    dpkg_deb(value -f "${debs}" ${field})
+    string(STRIP "${value}" value)
+    if(NOT value STREQUAL expected)
+        message(FATAL_ERROR "${field}: '${value}', expected '${expected}'")
+    endif()
+endforeach()
+
+# Depends: the Qt libraries found by dpkg-shlibdeps (libqt6gui6 brings the xcb
+# platform plugin and the image readers), plus the fonts the windows ask for
+# by name.
+dpkg_deb(depends -f "${debs}" Depends)
+string(STRIP "${depends}" depends)
+string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
+string(REGEX REPLACE " *, *" ";" names "${names}")
+foreach(pkg libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
+        fonts-liberation2 fonts-dancingscript fonts-averia-serif-gwf)
+    if(NOT pkg IN_LIST names)
+        message(FATAL_ERROR "Depends lacks ${pkg}: ${depends}")
+    endif()
+endforeach()
+# Build-only packages must never become run-time dependencies.
+foreach(pkg IN LISTS names)
+    if(pkg MATCHES "-dev$")
+        message(FATAL_ERROR "Depends names the build package ${pkg}: ${depends}")
+    endif()
+endforeach()
+
+# Contents: lines of "mode owner/group size date time ./path".
+dpkg_deb(listing -c "${debs}")
+string(REGEX REPLACE "\n$" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(files)
+foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([-dl])([rwx-]+) +([^ ]+) +[0-9]+ +[^ ]+ +[^ ]+ +\\./(.*)$")
+        message(FATAL_ERROR "Unreadable listing line: ${line}")
+    endif()
+    set(type "${CMAKE_MATCH_1}")
+    set(mode "${CMAKE_MATCH_2}")
+    set(owner "${CMAKE_MATCH_3}")
+    set(path "${CMAKE_MATCH_4}")
+    if(NOT owner STREQUAL "root/root")
+        message(FATAL_ERROR "${path} is owned by ${owner}")
+    endif()
+    if(type STREQUAL "d")
+        if(NOT mode STREQUAL "rwxr-xr-x")
+            message(FATAL_ERROR "Directory ${path} has mode ${mode}")
+        endif()
+        continue()
+    endif()
+    if(NOT path MATCHES "^usr/")
+        message(FATAL_ERROR "${path} lies outside /usr")
+    endif()
+    string(REGEX REPLACE "^usr/" "" path "${path}")
+    if(path STREQUAL "bin/velkaro")
+        set(expected_mode "rwxr-xr-x")
+    else()
+        set(expected_mode "rw-r--r--")
+    endif()
+    if(NOT type STREQUAL "-" OR NOT mode STREQUAL expected_mode)
+        message(FATAL_ERROR "/usr/${path} is ${type}${mode}, expected -${expected_mode}")
+    endif()
+    list(APPEND files "${path}")
+endforeach()
+list(SORT files)
+velkaro_compare_file_lists("The package ${debs}" "${files}")
+
+file(SIZE "${debs}" size)
+message(STATUS "${debs}: ${size} bytes\nDepends: ${depends}")

@@ -1,0 +1,31 @@
+# The files an install puts under its prefix, stated here on their own rather
+# than derived from the install rules, so that a rule that goes missing or
+# changes a name shows up as a difference.
+set(VELKARO_APP_ID org.velkaro.Velkaro)
+set(VELKARO_ICON_SIZES 16 24 32 48 64 128 256)
+
+set(VELKARO_EXPECTED_FILES
+    bin/velkaro
+    share/applications/${VELKARO_APP_ID}.desktop
+    share/metainfo/${VELKARO_APP_ID}.metainfo.xml
+    share/doc/velkaro/copyright)
+foreach(size IN LISTS VELKARO_ICON_SIZES)
+    list(APPEND VELKARO_EXPECTED_FILES
+        share/icons/hicolor/${size}x${size}/apps/${VELKARO_APP_ID}.png)
+endforeach()
+list(SORT VELKARO_EXPECTED_FILES)
+
+# Fails with both differences listed when ACTUAL (files relative to the
+# prefix) is not exactly the expected set.
+function(velkaro_compare_file_lists what actual)
+    set(missing ${VELKARO_EXPECTED_FILES})
+    set(extra ${actual})
+    list(REMOVE_ITEM missing ${actual})
+    list(REMOVE_ITEM extra ${VELKARO_EXPECTED_FILES})
+    if(missing OR extra)
+        list(JOIN missing "\n  " missing_text)
+        list(JOIN extra "\n  " extra_text)
+        message(FATAL_ERROR "${what} differs from the expected file list\n"
+            "missing:\n  ${missing_text}\nunexpected:\n  ${extra_text}")
+    endif()
+endfunction()
