@@ -192,8 +192,11 @@ if [ -z "$runtime" ] || [ ! -d "$runtime" ]; then
     runtime=$work/runtime
     mkdir -m 0700 "$runtime"
 fi
+# In a sanitizer build, leaks of the system libraries are not the game's.
+lsan_options="suppressions=$(dirname "$(readlink -f "$0")")/lsan.supp:print_suppressions=0"
 env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
     -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+    LSAN_OPTIONS="$lsan_options${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
     "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 note "started $game (pid $game_pid)"
