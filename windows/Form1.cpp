@@ -1,0 +1,96 @@
+#include "Form1.h"
+
+#include "Inicio.h"
+#include "Jogo.h"
+#include "programa.h"
+
+namespace velkaro::janelas {
+namespace {
+
+constexpr Letra Negrito8{"MS Sans Serif", 8.25, true};
+constexpr Letra Negrito12{"MS Sans Serif", 12, true};
+constexpr CorVB Branco = 0x00FFFFFFu;
+constexpr CorVB CinzentoEscuro = 0x00404040u;
+
+}  // namespace
+
+JanelaForm1::JanelaForm1()
+    : Janela({.legenda = "ESTATÍSTICAS (VELKARO)",
+              .esquerda = 60,
+              .topo = 450,
+              .largura = 7095,
+              .altura = 5250,
+              .posicaoManual = false,
+              .corFundo = CinzentoEscuro,
+              .icone = false}) {
+    // clang-format off
+    Command1 = Botao(this, {.nome = "Command1", .legenda = "MENU",
+        .esquerda = 5040, .topo = 3840, .largura = 1455, .altura = 735, .fonte = Negrito8});
+    Text5 = CaixaDeTexto(this, {.nome = "Text5",
+        .esquerda = 5040, .topo = 2760, .largura = 1455, .altura = 375, .fonte = Negrito8,
+        .paragemDeTab = false, .nomeAcessivel = "Frequência relativa do jogador B (%)"});
+    Text4 = CaixaDeTexto(this, {.nome = "Text4",
+        .esquerda = 5040, .topo = 1680, .largura = 1455, .altura = 375, .fonte = Negrito8,
+        .paragemDeTab = false, .nomeAcessivel = "Frequência relativa do jogador A (%)"});
+    Text3 = CaixaDeTexto(this, {.nome = "Text3",
+        .esquerda = 3000, .topo = 2760, .largura = 1455, .altura = 375, .fonte = Negrito8,
+        .paragemDeTab = false, .nomeAcessivel = "Vitórias do jogador B"});
+    Text2 = CaixaDeTexto(this, {.nome = "Text2",
+        .esquerda = 3000, .topo = 1680, .largura = 1455, .altura = 375, .fonte = Negrito8,
+        .paragemDeTab = false, .nomeAcessivel = "Vitórias do jogador A"});
+    Text1 = CaixaDeTexto(this, {.nome = "Text1",
+        .esquerda = 3000, .topo = 240, .largura = 1455, .altura = 375, .fonte = Negrito8,
+        .corFundo = 0x00E0E0E0u, .paragemDeTab = false, .nomeAcessivel = "N.º de jogadas"});
+    Label4 = Rotulo(this, {.nome = "Label4", .legenda = "JOGADOR  B",
+        .esquerda = 360, .topo = 2880, .largura = 975, .altura = 255,
+        .corTexto = Branco, .corFundo = CinzentoEscuro});
+    Label3 = Rotulo(this, {.nome = "Label3", .legenda = "JOGADOR  A",
+        .esquerda = 360, .topo = 1800, .largura = 975, .altura = 255,
+        .corTexto = Branco, .corFundo = CinzentoEscuro});
+    Label2 = Rotulo(this, {.nome = "Label2", .legenda = "VITÓRIAS:",
+        .esquerda = 240, .topo = 960, .largura = 2055, .altura = 375, .fonte = Negrito12,
+        .corTexto = Branco, .corFundo = CinzentoEscuro});
+    Label1 = Rotulo(this, {.nome = "Label1", .legenda = "Freq. Rel. (%)",
+        .esquerda = 5040, .topo = 1200, .largura = 1575, .altura = 375, .fonte = Negrito8,
+        .corTexto = Branco, .corFundo = CinzentoEscuro});
+    Lblja = Rotulo(this, {.nome = "Lblja",
+        .esquerda = 1440, .topo = 1800, .largura = 1455, .altura = 255,
+        .corTexto = Branco, .corFundo = CinzentoEscuro});
+    Lblnj = Rotulo(this, {.nome = "Lblnj", .legenda = "N.º de JOGADAS:",
+        .esquerda = 240, .topo = 240, .largura = 2295, .altura = 375, .fonte = Negrito12,
+        .corTexto = Branco, .corFundo = CinzentoEscuro});
+    Lbljb = Rotulo(this, {.nome = "Lbljb",
+        .esquerda = 1440, .topo = 2880, .largura = 1455, .altura = 255,
+        .corTexto = Branco, .corFundo = CinzentoEscuro});
+    Lblnvit = Rotulo(this, {.nome = "Lblnvit", .legenda = "N.º:",
+        .esquerda = 3000, .topo = 1200, .largura = 1335, .altura = 255,
+        .fonte = Letra{"MS Sans Serif", 9.75, true}, .corTexto = Branco, .corFundo = CinzentoEscuro});
+    // clang-format on
+    // The boxes are no tab stops: Command1 is the only control Tab reaches.
+    OrdemDeTabulacao({Text1, Text2, Text3, Text4, Text5, Command1});
+
+    AoClicar(Command1, [this] { Command1_Click(); });
+}
+
+void JanelaForm1::Carregar() {
+    const Partida& partida = APartida();
+    DefinirTexto(Form1().Text1, Q(TextoDeValor(partida.Jogadas)));
+    DefinirTexto(Form1().Text2, Q(TextoDeValor(partida.VitoriasA)));
+    DefinirTexto(Form1().Text3, Q(TextoDeValor(partida.VitoriasB)));
+    DefinirTexto(Form1().Text4, Q(TextoDeValor(partida.FreqA, SeparadorDecimal())));
+    DefinirTexto(Form1().Text5, Q(TextoDeValor(partida.FreqB, SeparadorDecimal())));
+}
+
+void JanelaForm1::Command1_Click() {
+    Esconder(Jogo());
+    Esconder(Form1());
+    Mostrar(Inicio());
+    DefinirTexto(Form1().Text1, QString());
+    DefinirTexto(Form1().Text2, QString());
+    DefinirTexto(Form1().Text3, QString());
+    DefinirTexto(Form1().Text4, QString());
+    DefinirTexto(Form1().Text5, QString());
+    APartida().ZerarContagens();
+}
+
+}  // namespace velkaro::janelas

@@ -1,0 +1,86 @@
+#include "Inicio.h"
+
+#include "Ins.h"
+#include "Jogo.h"
+#include "programa.h"
+#include "velkaro/recursos.h"
+
+namespace velkaro::janelas {
+namespace {
+
+constexpr Letra Negrito8{"MS Sans Serif", 8.25, true};
+constexpr CorVB Branco = 0x00FFFFFFu;
+constexpr CorVB Preto = 0x00000000u;
+
+}  // namespace
+
+JanelaInicio::JanelaInicio()
+    : Janela({.legenda = "VELKARO",
+              .esquerda = 3945,
+              .topo = 2370,
+              .largura = 6750,
+              .altura = 5385,
+              .corFundo = 0x80000004u,
+              .fundo = recursos::FundoInicio}) {
+    // clang-format off
+    LblJogo = Rotulo(this, {.nome = "LblJogo", .legenda = "JOGO DE DADOS ",
+        .esquerda = 120, .topo = 0, .largura = 6615, .altura = 615,
+        .fonte = Letra{"Poor Richard", 21.75, false}, .corTexto = 0x8000000Du, .corFundo = 0x80000004u,
+        .transparente = true});
+    CmdJogar = Botao(this, {.nome = "CmdJogar", .legenda = "JOGAR",
+        .esquerda = 2160, .topo = 1560, .largura = 2535, .altura = 615, .fonte = Negrito8,
+        .dica = "Iniciar um novo jogo."});
+    CmdIns = Botao(this, {.nome = "CmdIns", .legenda = "REGRAS / INSTRUÇÕES",
+        .esquerda = 2160, .topo = 2280, .largura = 2535, .altura = 615, .fonte = Negrito8,
+        .dica = "Instruções do jogo."});
+    CmdSair = Botao(this, {.nome = "CmdSair", .legenda = "SAIR",
+        .esquerda = 2160, .topo = 3000, .largura = 2535, .altura = 615, .fonte = Negrito8,
+        .dica = "Sair do jogo."});
+    Label1 = Rotulo(this, {.nome = "Label1", .legenda = "Autor: Rui Valente",
+        .esquerda = 120, .topo = 4680, .largura = 1935, .altura = 255,
+        .corTexto = Branco, .corFundo = Preto});
+    Label2 = Rotulo(this, {.nome = "Label2", .legenda = "Curso de Programação de Sistemas",
+        .esquerda = 120, .topo = 4920, .largura = 3615, .altura = 255,
+        .corTexto = Branco, .corFundo = Preto});
+    Label3 = Rotulo(this, {.nome = "Label3", .legenda = "Escola Secundária de Velkaro, 2026/2027",
+        .esquerda = 120, .topo = 5160, .largura = 3735, .altura = 255,
+        .corTexto = Branco, .corFundo = Preto});
+    // clang-format on
+    OrdemDeTabulacao({CmdJogar, CmdIns, CmdSair});
+
+    AoClicar(CmdJogar, [this] { CmdJogar_Click(); });
+    AoClicar(CmdIns, [this] { CmdIns_Click(); });
+    AoClicar(CmdSair, [this] { CmdSair_Click(); });
+}
+
+void JanelaInicio::CmdJogar_Click() {
+    if (Legenda(Inicio().CmdJogar) == QStringLiteral("JOGAR")) {
+        Partida& partida = APartida();
+        partida.Jogadas = 0;
+        partida.VitoriasA = 0;
+        partida.VitoriasB = 0;
+        DefinirTexto(Jogo().TxtGanhar, QString());
+        DefinirTexto(Jogo().txtSoma, QString());
+        DefinirTexto(Jogo().TxtVencedor, QString());
+        DefinirTexto(Jogo().TxtPont, QString());
+        DefinirTexto(Jogo().TxtPont2, QString());
+        const QString nomeA = CaixaDeEntrada(QStringLiteral("Nome do Jogador A:"), "VELKARO");
+        const QString nomeB = CaixaDeEntrada(QStringLiteral("Nome do Jogador B:"), "VELKARO");
+        partida.IniciarPartida(U8(nomeA), U8(nomeB));
+        DefinirLegenda(Jogo().LblJog1, QStringLiteral("JOGADOR A:  ") + Q(partida.NomeA));
+        DefinirLegenda(Jogo().LblJog2, QStringLiteral("JOGADOR B:  ") + Q(partida.NomeB));
+    }
+    Esconder(Inicio());
+    Mostrar(Jogo());
+}
+
+void JanelaInicio::CmdIns_Click() {
+    Esconder(Inicio());
+    Mostrar(Ins());
+}
+
+void JanelaInicio::CmdSair_Click() {
+    TerminarPrograma();
+}
+
+}  // namespace velkaro::janelas

@@ -1,0 +1,30 @@
+// The start window: the main menu. CmdJogar's caption is the start mode:
+// "JOGAR" begins a new match, anything else resumes the one in progress.
+#pragma once
+
+#include "adaptador.h"
+
+namespace velkaro::janelas {
+
+class JanelaInicio final : public Janela {
+public:
+    JanelaInicio();
+
+    QLabel* LblJogo;
+    QPushButton* CmdJogar;
+    QPushButton* CmdIns;
+    QPushButton* CmdSair;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+
+    void CmdJogar_Click();
+    void CmdIns_Click();
+    void CmdSair_Click();
+
+protected:
+    // The title bar's close button leaves the program as SAIR does.
+    void AoFechar() override { CmdSair_Click(); }
+};
+
+}  // namespace velkaro::janelas

@@ -1,0 +1,30 @@
+// The rules window: the rules and how to play, and MENU back to the start.
+#pragma once
+
+#include "adaptador.h"
+
+namespace velkaro::janelas {
+
+class JanelaIns final : public Janela {
+public:
+    JanelaIns();
+
+    QPushButton* CmdMenu;
+    QLabel* Label1;
+    QLabel* Label9;
+    QLabel* Label6;
+    QLabel* Label8;
+    QLabel* Label7;
+    QLabel* Label5;
+    QLabel* Label4;
+    QLabel* Label3;
+    QLabel* Label2;
+
+    void CmdMenu_Click();
+
+protected:
+    // The title bar's close button goes back to the start window, as MENU does.
+    void AoFechar() override { CmdMenu_Click(); }
+};
+
+}  // namespace velkaro::janelas

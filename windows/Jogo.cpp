@@ -1,0 +1,187 @@
+#include "Jogo.h"
+
+#include "Form1.h"
+#include "Inicio.h"
+#include "programa.h"
+#include "velkaro/recursos.h"
+
+namespace velkaro::janelas {
+namespace {
+
+constexpr Letra Negrito8{"MS Sans Serif", 8.25, true};
+constexpr Letra Resultado{"MS Sans Serif", 13.5, false};
+constexpr Letra Pontos{"Script MT Bold", 24, true};
+constexpr CorVB Verde = 0x0000FF00u;
+constexpr CorVB Branco = 0x00FFFFFFu;
+constexpr CorVB Cinzento = 0x00808080u;
+constexpr CorVB AreaDeTrabalho = 0x8000000Cu;
+constexpr CorVB Realce = 0x8000000Du;
+constexpr CorVB TextoRealcado = 0x8000000Eu;
+
+}  // namespace
+
+JanelaJogo::JanelaJogo()
+    : Janela({.legenda = "VELKARO",
+              .esquerda = 2595,
+              .topo = 1605,
+              .largura = 9555,
+              .altura = 7410,
+              .corFundo = 0x80000007u,
+              .fundo = recursos::FundoJogo}) {
+    // clang-format off
+    LblJog1 = Rotulo(this, {.nome = "LblJog1", .legenda = "JOGADOR A:",
+        .esquerda = 120, .topo = 1800, .largura = 3135, .altura = 375,
+        .fonte = Letra{"@Arial Unicode MS", 9.75, true}, .corTexto = TextoRealcado, .corFundo = Realce,
+        .borda = true});
+    CmdGerar1 = Botao(this, {.nome = "CmdGerar1", .legenda = "LANÇAR",
+        .esquerda = 3600, .topo = 2520, .largura = 1215, .altura = 1095, .fonte = Negrito8,
+        .dica = "Carregue para lançar os dados."});
+    TxtPont = CaixaDeTexto(this, {.nome = "TxtPont",
+        .esquerda = 120, .topo = 2160, .largura = 3135, .altura = 735,
+        .fonte = Pontos, .corTexto = Verde, .corFundo = Cinzento,
+        .dica = "Pontuação do jogador A.", .alinhamento = Alinhamento::Centro,
+        .nomeAcessivel = "Pontuação do jogador A"});
+    LblJog2 = Rotulo(this, {.nome = "LblJog2", .legenda = "JOGADOR B:",
+        .esquerda = 120, .topo = 3120, .largura = 3135, .altura = 375,
+        .fonte = Letra{"@Arial Unicode MS", 9.75, true}, .corTexto = TextoRealcado, .corFundo = Realce,
+        .borda = true});
+    TxtPont2 = CaixaDeTexto(this, {.nome = "TxtPont2",
+        .esquerda = 120, .topo = 3480, .largura = 3135, .altura = 735,
+        .fonte = Pontos, .corTexto = Verde, .corFundo = AreaDeTrabalho,
+        .dica = "Pontuação do jogador B.", .alinhamento = Alinhamento::Centro,
+        .nomeAcessivel = "Pontuação do jogador B"});
+    LblSoma = Rotulo(this, {.nome = "LblSoma", .legenda = "TOTAL:",
+        .esquerda = 5040, .topo = 120, .largura = 2055, .altura = 495,
+        .fonte = Letra{"Arial Unicode MS", 12, true}, .corTexto = TextoRealcado, .corFundo = Realce,
+        .alinhamento = Alinhamento::Centro, .borda = true});
+    txtSoma = CaixaDeTexto(this, {.nome = "txtSoma",
+        .esquerda = 5040, .topo = 600, .largura = 2055, .altura = 615,
+        .fonte = Resultado, .corTexto = Branco, .corFundo = AreaDeTrabalho,
+        .dica = "Soma do valor dos dados lançados.", .alinhamento = Alinhamento::Centro,
+        .nomeAcessivel = "Total"});
+    LblVencedor = Rotulo(this, {.nome = "LblVencedor", .legenda = "VENCEDOR:",
+        .esquerda = 7320, .topo = 120, .largura = 2055, .altura = 495,
+        .fonte = Letra{"@Arial Unicode MS", 12, true}, .corTexto = TextoRealcado, .corFundo = Realce,
+        .alinhamento = Alinhamento::Centro, .borda = true});
+    TxtVencedor = CaixaDeTexto(this, {.nome = "TxtVencedor",
+        .esquerda = 7320, .topo = 600, .largura = 2055, .altura = 615,
+        .fonte = Resultado, .corTexto = Branco, .corFundo = AreaDeTrabalho,
+        .dica = "Jogador que ganhou nesta ronda de lançamentos.", .alinhamento = Alinhamento::Centro,
+        .nomeAcessivel = "Vencedor"});
+    LblGanhar = Rotulo(this, {.nome = "LblGanhar", .legenda = "A GANHAR:",
+        .esquerda = 5040, .topo = 2520, .largura = 4335, .altura = 375,
+        .fonte = Letra{"@Arial Unicode MS", 12, true}, .corTexto = TextoRealcado, .corFundo = Realce,
+        .alinhamento = Alinhamento::Centro, .borda = true});
+    TxtGanhar = CaixaDeTexto(this, {.nome = "TxtGanhar",
+        .esquerda = 5040, .topo = 3000, .largura = 4335, .altura = 615,
+        .fonte = Resultado, .corTexto = Branco, .corFundo = AreaDeTrabalho,
+        .dica = "Vencedor corrente.", .alinhamento = Alinhamento::Centro,
+        .nomeAcessivel = "A ganhar"});
+    CmdMenu = Botao(this, {.nome = "CmdMenu", .legenda = "MENU",
+        .esquerda = 3600, .topo = 4440, .largura = 1215, .altura = 1095, .fonte = Negrito8,
+        .dica = "Carregue para aceder ao menu."});
+    Picture1 = CaixaDeImagemVazia(this, {.nome = "Picture1",
+        .esquerda = 120, .topo = 120, .largura = 975, .altura = 1095, .nomeAcessivel = "Dado 1"});
+    Picture2 = CaixaDeImagemVazia(this, {.nome = "Picture2",
+        .esquerda = 1200, .topo = 120, .largura = 975, .altura = 1095, .nomeAcessivel = "Dado 2"});
+    Picture3 = CaixaDeImagemVazia(this, {.nome = "Picture3",
+        .esquerda = 2280, .topo = 120, .largura = 975, .altura = 1095, .nomeAcessivel = "Dado 3"});
+    CmdTer = Botao(this, {.nome = "CmdTer", .legenda = "TERMINAR",
+        .esquerda = 3600, .topo = 5880, .largura = 1215, .altura = 1095, .fonte = Negrito8});
+    Image1 = Imagem(this, {.nome = "Image1",
+        .esquerda = 5280, .topo = 3120, .largura = 3855, .altura = 4035,
+        .nomeAcessivel = "Dados e fichas de casino"},
+        recursos::Decoracao, Esticar::Sim, Visivel::Sim);
+    constexpr std::array<std::array<int, 2>, 6> LugaresDeImage2 = {{
+        {480, 4440}, {720, 5880}, {1440, 4800}, {2640, 4800}, {2040, 6000}, {3360, 6120}}};
+    for (std::size_t i = 0; i < Image2.size(); ++i) {
+        Image2[i] = Imagem(this, {.nome = "Image2",
+            .esquerda = LugaresDeImage2[i][0], .topo = LugaresDeImage2[i][1],
+            .largura = 975, .altura = 1005},
+            recursos::FacesDoDado[i], Esticar::Nao, Visivel::Nao);
+    }
+    // clang-format on
+    OrdemDeTabulacao(
+        {CmdGerar1, TxtPont, TxtPont2, txtSoma, TxtVencedor, TxtGanhar, CmdMenu, CmdTer});
+
+    AoClicar(CmdGerar1, [this] { CmdGerar1_Click(); });
+    AoClicar(CmdMenu, [this] { CmdMenu_Click(); });
+    AoClicar(CmdTer, [this] { CmdTer_Click(); });
+}
+
+void JanelaJogo::Carregar() {
+    Esconder(Jogo());
+    Mostrar(Inicio());
+    DefinirLegenda(Jogo().LblJog1, Q(TextoDeValor(APartida().NomeA)));
+    DefinirLegenda(Jogo().LblJog2, Q(TextoDeValor(APartida().NomeB)));
+}
+
+void JanelaJogo::CmdGerar1_Click() {
+    Partida& partida = APartida();
+    const Lancamento lancamento = Lancar(partida, OGerador());
+
+    const std::array<CaixaDeImagem*, 3> dados = {Jogo().Picture1, Jogo().Picture2, Jogo().Picture3};
+    for (std::size_t i = 0; i < dados.size(); ++i) {
+        const float face = lancamento.Faces[i];
+        CopiarImagem(Jogo().Image2.at(static_cast<std::size_t>(face) - 1), dados[i]);
+        DefinirNomeAcessivel(dados[i],
+                             QStringLiteral("Dado %1: %2").arg(i + 1).arg(Q(TextoDeValor(face))));
+    }
+    DefinirTexto(Jogo().txtSoma, Q(TextoDeValor(lancamento.Soma)));
+
+    if (lancamento.Falha == FalhaLancamento::LimiteVitoriasB) {
+        // The throw did not count; the record is as it was. Say so and go on.
+        CaixaDeMensagem(
+            QStringLiteral("O Jogador B atingiu o máximo de 32767 pontos. "
+                           "Este lançamento não foi contado."));
+        return;
+    }
+
+    switch (lancamento.Vencedor) {
+        case Jogador::JogadorA:
+            DefinirTexto(Jogo().TxtPont, Q(TextoDeValor(partida.VitoriasA)));
+            DefinirTexto(Jogo().TxtVencedor, Q(lancamento.TextoVencedor));
+            break;
+        case Jogador::JogadorB:
+            DefinirTexto(Jogo().TxtPont2, Q(TextoDeValor(partida.VitoriasB)));
+            DefinirTexto(Jogo().TxtVencedor, Q(lancamento.TextoVencedor));
+            break;
+        case Jogador::Nenhum:
+            DefinirTexto(Jogo().TxtVencedor, QStringLiteral(" "));
+            break;
+    }
+    DefinirTexto(Jogo().TxtGanhar, Q(lancamento.TextoLider));
+}
+
+void JanelaJogo::CmdMenu_Click() {
+    Esconder(Jogo());
+    Mostrar(Inicio());
+    DefinirLegenda(Inicio().CmdJogar, QStringLiteral("CONTINUAR"));
+}
+
+void JanelaJogo::CmdTer_Click() {
+    Partida& partida = APartida();
+    if (partida.Jogadas.value_or(0) == 0) {
+        CaixaDeMensagem(QStringLiteral("Não houve nenhuma jogada."));
+        Esconder(Jogo());
+        Mostrar(Inicio());
+        return;
+    }
+    DefinirTexto(Jogo().TxtPont, QString());
+    DefinirTexto(Jogo().TxtPont2, QString());
+    DefinirTexto(Jogo().txtSoma, QString());
+    DefinirTexto(Jogo().TxtVencedor, QString());
+    DefinirTexto(Jogo().TxtGanhar, QString());
+    DefinirLegenda(Inicio().CmdJogar, QStringLiteral("JOGAR"));
+    DefinirLegenda(Form1().Lblja, QStringLiteral("(") + Q(TextoDeValor(partida.NomeA)) + u')');
+    DefinirLegenda(Form1().Lbljb, QStringLiteral("(") + Q(TextoDeValor(partida.NomeB)) + u')');
+    Mostrar(Form1());
+    DefinirTexto(Form1().Text1, Q(TextoDeValor(partida.Jogadas)));
+    DefinirTexto(Form1().Text2, Q(TextoDeValor(partida.VitoriasA)));
+    DefinirTexto(Form1().Text3, Q(TextoDeValor(partida.VitoriasB)));
+    (void)CalcularEstatisticas(partida);  // true: there were plays
+    DefinirTexto(Form1().Text4, Q(TextoDeValor(partida.FreqA, SeparadorDecimal())));
+    DefinirTexto(Form1().Text5, Q(TextoDeValor(partida.FreqB, SeparadorDecimal())));
+}
+
+}  // namespace velkaro::janelas

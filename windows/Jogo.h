@@ -1,0 +1,44 @@
+// The game window: three dice, the two score columns, the throw's sum, its
+// winner and the leader, and the buttons LANÇAR, MENU and TERMINAR.
+#pragma once
+
+#include <array>
+
+#include "adaptador.h"
+
+namespace velkaro::janelas {
+
+class JanelaJogo final : public Janela {
+public:
+    JanelaJogo();
+    void Carregar() override;
+
+    QLabel* LblJog1;
+    QPushButton* CmdGerar1;
+    QLineEdit* TxtPont;
+    QLabel* LblJog2;
+    QLineEdit* TxtPont2;
+    QLabel* LblSoma;
+    QLineEdit* txtSoma;
+    QLabel* LblVencedor;
+    QLineEdit* TxtVencedor;
+    QLabel* LblGanhar;
+    QLineEdit* TxtGanhar;
+    QPushButton* CmdMenu;
+    CaixaDeImagem* Picture1;
+    CaixaDeImagem* Picture2;
+    CaixaDeImagem* Picture3;
+    QPushButton* CmdTer;
+    QLabel* Image1;
+    std::array<QLabel*, 6> Image2;
+
+    void CmdGerar1_Click();
+    void CmdMenu_Click();
+    void CmdTer_Click();
+
+protected:
+    // The title bar's close button leaves the match as MENU does.
+    void AoFechar() override { CmdMenu_Click(); }
+};
+
+}  // namespace velkaro::janelas

@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "programa.h"
+
+int main(int argc, char** argv) {
+    QApplication aplicacao(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velkaro.Velkaro"));
+    // The program ends only by SAIR (or the start window's close button);
+    // hiding every window or closing a dialog must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    velkaro::janelas::Arrancar();
+    const int estado = QApplication::exec();
+    // Windows live for the whole run; they go before the application does.
+    velkaro::janelas::DestruirJanelas();
+    return estado;
+}

@@ -1,0 +1,102 @@
+#include "programa.h"
+
+#include <memory>
+
+#include "Form1.h"
+#include "Inicio.h"
+#include "Ins.h"
+#include "Jogo.h"
+
+namespace velkaro::janelas {
+namespace {
+
+struct Estado {
+    Partida partida;
+    GeradorDoSistema geradorDoSistema;
+    GeradorAleatorio* gerador = nullptr;
+    std::unique_ptr<JanelaJogo> jogo;
+    std::unique_ptr<JanelaInicio> inicio;
+    std::unique_ptr<JanelaIns> ins;
+    std::unique_ptr<JanelaForm1> form1;
+};
+
+Estado& estado() {
+    static Estado e;
+    return e;
+}
+
+// First use creates the window and runs its load step, then the caller's
+// operation goes on. The pointer is kept before the load step so that the step
+// can reach its own window by name.
+template <typename T>
+T& PorNome(std::unique_ptr<T>& janela) {
+    if (!janela) {
+        janela = std::make_unique<T>();
+        janela->Carregar();
+    }
+    return *janela;
+}
+
+}  // namespace
+
+Partida& APartida() {
+    return estado().partida;
+}
+
+GeradorAleatorio& OGerador() {
+    auto& e = estado();
+    return e.gerador ? *e.gerador : e.geradorDoSistema;
+}
+
+void UsarGerador(GeradorAleatorio* gerador) {
+    estado().gerador = gerador;
+}
+
+JanelaJogo& Jogo() {
+    return PorNome(estado().jogo);
+}
+JanelaInicio& Inicio() {
+    return PorNome(estado().inicio);
+}
+JanelaIns& Ins() {
+    return PorNome(estado().ins);
+}
+JanelaForm1& Form1() {
+    return PorNome(estado().form1);
+}
+
+bool Existe(NomeDeJanela nome) {
+    const auto& e = estado();
+    switch (nome) {
+        case NomeDeJanela::Jogo:
+            return e.jogo != nullptr;
+        case NomeDeJanela::Inicio:
+            return e.inicio != nullptr;
+        case NomeDeJanela::Ins:
+            return e.ins != nullptr;
+        case NomeDeJanela::Form1:
+            return e.form1 != nullptr;
+    }
+    return false;
+}
+
+void Arrancar() {
+    Jogo();
+}
+
+void DestruirJanelas() {
+    auto& e = estado();
+    EsquecerJanelas();
+    e.form1.reset();
+    e.ins.reset();
+    e.inicio.reset();
+    e.jogo.reset();
+}
+
+void RecomecarParaTestes() {
+    DestruirJanelas();
+    estado().partida = Partida{};
+    estado().gerador = nullptr;
+}
+
+}  // namespace velkaro::janelas
