@@ -2,7 +2,11 @@
 // window is mapped, and how much resident memory it holds at that moment,
 // measured side by side with a floor program in the same run.
 //
-//   bench_startup [-n RUNS] [-w WARMUP] [-v] PROGRAM TITLE FLOOR FLOOR_TITLE
+//   bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] PROGRAM TITLE FLOOR FLOOR_TITLE
+//
+// -v keeps the children's output; -d saves /proc/<pid>/smaps of each program's
+// last run, at the moment of mapping, as DIR/<program>.smaps, to see where the
+// memory goes.
 //
 // Needs DISPLAY to name an X server with no window manager (run-startup.sh
 // starts Xvfb). The harness listens for MapNotify on the root window, spawns
@@ -16,6 +20,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -24,10 +29,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -43,7 +50,8 @@ struct Program {
 };
 
 struct Sample {
-    double ms = 0;
+    double ms = 0;       // until the window is mapped
+    double frameMs = 0;  // until the first drawing into it
     double rssKiB = 0;
     double anonKiB = 0;
     double fileKiB = 0;
@@ -53,6 +61,7 @@ struct Options {
     int runs = 30;
     int warmup = 3;
     bool verbose = false;
+    std::string smapsDir;
     double timeoutS = 20;
 };
 
@@ -97,6 +106,13 @@ public:
         netWmPid_ = atom("_NET_WM_PID");
         netWmName_ = atom("_NET_WM_NAME");
         utf8_ = atom("UTF8_STRING");
+
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(conn_, &xcb_damage_id);
+        if (damage == nullptr || damage->present == 0) fail("the X server has no DAMAGE extension");
+        damageEvent_ = static_cast<uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY);
+        std::free(
+            xcb_damage_query_version_reply(conn_, xcb_damage_query_version(conn_, 1, 1), nullptr));
+
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_generic_error_t* err = xcb_request_check(
             conn_, xcb_change_window_attributes_checked(conn_, root_, XCB_CW_EVENT_MASK, &mask));
@@ -106,38 +122,82 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // Waits until a top-level window of `pid` titled `title` is mapped and returns
-    // the moment its MapNotify arrived; nothing if the child died or time ran out.
-    std::optional<Clock::time_point> waitForMap(pid_t pid, const std::string& title,
-                                                Clock::time_point deadline) {
-        const int fd = xcb_get_file_descriptor(conn_);
+    // Forgets the windows of the previous run.
+    void reset() {
+        firstDamage_.clear();
+        mapped_.clear();
+    }
+
+    // Waits until a top-level window of `pid` titled `title` is mapped; gives the
+    // window and the moment its MapNotify arrived, or nothing if the child died
+    // or the time ran out.
+    std::optional<std::pair<xcb_window_t, Clock::time_point>> waitForMap(
+        pid_t pid, const std::string& title, Clock::time_point deadline) {
         for (;;) {
-            while (xcb_generic_event_t* raw = xcb_poll_for_event(conn_)) {
-                const auto arrived = Clock::now();
-                std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> ev(raw, &std::free);
-                if ((ev->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
-                const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(raw);
-                if (map->override_redirect != 0) continue;
-                if (windowPid(map->window) == pid && windowTitle(map->window) == title)
-                    return arrived;
+            while (!mapped_.empty()) {
+                const auto [window, when] = mapped_.front();
+                mapped_.erase(mapped_.begin());
+                if (windowPid(window) == pid && windowTitle(window) == title)
+                    return std::make_pair(window, when);
             }
-            if (xcb_connection_has_error(conn_) != 0) fail("lost the X server");
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                std::fprintf(stderr, "bench_startup: child %d ended (status %d) before mapping\n",
-                             static_cast<int>(pid), status);
-                return std::nullopt;
-            }
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) return std::nullopt;
-            pollfd p{fd, POLLIN, 0};
-            // Wake up now and then to notice a child that died without a window.
-            ::poll(&p, 1, static_cast<int>(std::min<long>(left.count(), 50)));
+            if (!pump(pid, deadline)) return std::nullopt;
+        }
+    }
+
+    // Waits for the first drawing into `window`: the first frame the program
+    // shows in it.
+    std::optional<Clock::time_point> waitForFrame(xcb_window_t window, pid_t pid,
+                                                  Clock::time_point deadline) {
+        for (;;) {
+            const auto found = firstDamage_.find(window);
+            if (found != firstDamage_.end()) return found->second;
+            if (!pump(pid, deadline)) return std::nullopt;
         }
     }
 
 private:
+    // Handles the events that have come, or waits a little for more. False when
+    // the child ended or the deadline passed.
+    bool pump(pid_t pid, Clock::time_point deadline) {
+        bool any = false;
+        while (xcb_generic_event_t* raw = xcb_poll_for_event(conn_)) {
+            any = true;
+            const auto arrived = Clock::now();
+            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> ev(raw, &std::free);
+            const uint8_t type = ev->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                // Watch every new top-level window for drawing from its creation on,
+                // so that no early frame is missed.
+                const auto* create = reinterpret_cast<const xcb_create_notify_event_t*>(raw);
+                if (create->override_redirect == 0)
+                    xcb_damage_create(conn_, xcb_generate_id(conn_), create->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(conn_);
+            } else if (type == XCB_MAP_NOTIFY) {
+                const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(raw);
+                if (map->override_redirect == 0) mapped_.emplace_back(map->window, arrived);
+            } else if (type == damageEvent_) {
+                const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(raw);
+                firstDamage_.emplace(damage->drawable, arrived);
+            }
+        }
+        if (any) return true;
+        if (xcb_connection_has_error(conn_) != 0) fail("lost the X server");
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::fprintf(stderr, "bench_startup: child %d ended (status %d) too early\n",
+                         static_cast<int>(pid), status);
+            return false;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{xcb_get_file_descriptor(conn_), POLLIN, 0};
+        // Wake up now and then to notice a child that died without a window.
+        ::poll(&p, 1, static_cast<int>(std::min<long>(left.count(), 50)));
+        return true;
+    }
+
     xcb_atom_t atom(const char* name) {
         auto cookie = xcb_intern_atom(conn_, 0, static_cast<uint16_t>(std::strlen(name)), name);
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
@@ -175,9 +235,24 @@ private:
     xcb_atom_t netWmPid_ = 0;
     xcb_atom_t netWmName_ = 0;
     xcb_atom_t utf8_ = 0;
+    uint8_t damageEvent_ = 0;
+    std::vector<std::pair<xcb_window_t, Clock::time_point>> mapped_;
+    std::map<xcb_window_t, Clock::time_point> firstDamage_;
 };
 
-Sample runOnce(Display& display, const Program& program, const Options& opt) {
+void saveSmaps(pid_t pid, const std::string& to) {
+    std::ifstream from("/proc/" + std::to_string(pid) + "/smaps");
+    std::ofstream out(to);
+    if (!from || !out) fail("cannot copy the smaps of " + std::to_string(pid) + " to " + to);
+    out << from.rdbuf();
+}
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+Sample runOnce(Display& display, const Program& program, const Options& opt,
+               bool keepSmaps = false) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!opt.verbose) {
@@ -186,6 +261,7 @@ Sample runOnce(Display& display, const Program& program, const Options& opt) {
     }
     std::vector<char*> argv{const_cast<char*>(program.path.c_str()), nullptr};
 
+    display.reset();
     pid_t pid = 0;
     const auto start = Clock::now();
     const int rc = posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv.data(), environ);
@@ -205,7 +281,18 @@ Sample runOnce(Display& display, const Program& program, const Options& opt) {
     int status = 0;
     waitpid(pid, &status, WUNTRACED);
     Sample s = readMemory(pid);
-    s.ms = std::chrono::duration<double, std::milli>(*mapped - start).count();
+    if (keepSmaps && !opt.smapsDir.empty())
+        saveSmaps(pid, opt.smapsDir + "/" + program.label + ".smaps");
+    s.ms = millisecondsBetween(start, mapped->second);
+    kill(pid, SIGCONT);
+
+    const auto frame = display.waitForFrame(mapped->first, pid, deadline);
+    if (!frame) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        fail("no drawing seen in the window \"" + program.title + "\" of " + program.path);
+    }
+    s.frameMs = millisecondsBetween(start, *frame);
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return s;
@@ -228,15 +315,15 @@ std::vector<double> column(const std::vector<Sample>& samples, Field field) {
 }
 
 void printRow(const char* label, const char* unit, const std::vector<double>& v) {
-    std::printf("  %-28s %-4s %9.2f %9.2f %9.2f %9.2f %9.2f\n", label, unit, quantile(v, 0.5),
+    std::printf("  %-32s %-4s %9.2f %9.2f %9.2f %9.2f %9.2f\n", label, unit, quantile(v, 0.5),
                 *std::min_element(v.begin(), v.end()), quantile(v, 0.25), quantile(v, 0.75),
                 *std::max_element(v.begin(), v.end()));
 }
 
 [[noreturn]] void usage() {
-    std::fprintf(
-        stderr,
-        "usage: bench_startup [-n RUNS] [-w WARMUP] [-v] PROGRAM TITLE FLOOR FLOOR_TITLE\n");
+    std::fprintf(stderr,
+                 "usage: bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] PROGRAM TITLE FLOOR "
+                 "FLOOR_TITLE\n");
     std::exit(2);
 }
 
@@ -245,7 +332,7 @@ void printRow(const char* label, const char* unit, const std::vector<double>& v)
 int main(int argc, char** argv) {
     Options opt;
     int c = 0;
-    while ((c = getopt(argc, argv, "n:w:v")) != -1) {
+    while ((c = getopt(argc, argv, "n:w:vd:")) != -1) {
         switch (c) {
             case 'n':
                 opt.runs = std::atoi(optarg);
@@ -255,6 +342,9 @@ int main(int argc, char** argv) {
                 break;
             case 'v':
                 opt.verbose = true;
+                break;
+            case 'd':
+                opt.smapsDir = optarg;
                 break;
             default:
                 usage();
@@ -276,37 +366,40 @@ int main(int argc, char** argv) {
         const int first = i % 2;
         for (int k = 0; k < 2; ++k) {
             const int which = (first + k) % 2;
-            samples[which].push_back(runOnce(display, programs[which], opt));
+            samples[which].push_back(runOnce(display, programs[which], opt, i >= opt.runs - 2));
         }
     }
 
-    const char* display_name = std::getenv("DISPLAY");
+    const char* displayName = std::getenv("DISPLAY");
     std::printf(
-        "start-up until the window is mapped: %d runs of each, alternating, after %d "
-        "warm-up runs (DISPLAY=%s)\n",
-        opt.runs, opt.warmup, display_name != nullptr ? display_name : "");
-    std::printf("  %-28s %-4s %9s %9s %9s %9s %9s\n", "", "", "median", "min", "p25", "p75", "max");
+        "start-up: %d runs of each, alternating, after %d warm-up runs of each (DISPLAY=%s)\n",
+        opt.runs, opt.warmup, displayName != nullptr ? displayName : "");
+    std::printf("  %-32s %-4s %9s %9s %9s %9s %9s\n", "", "", "median", "min", "p25", "p75", "max");
     const auto ms = [](const Sample& s) { return s.ms; };
+    const auto frame = [](const Sample& s) { return s.frameMs; };
     const auto rss = [](const Sample& s) { return s.rssKiB / 1024.0; };
     const auto anon = [](const Sample& s) { return s.anonKiB / 1024.0; };
     const auto file = [](const Sample& s) { return s.fileKiB / 1024.0; };
     for (int w = 0; w < 2; ++w) {
         const std::string& name = programs[w].label;
-        printRow((name + " time").c_str(), "ms", column(samples[w], ms));
+        printRow((name + " mapped").c_str(), "ms", column(samples[w], ms));
+        printRow((name + " first frame").c_str(), "ms", column(samples[w], frame));
         printRow((name + " VmRSS").c_str(), "MiB", column(samples[w], rss));
         printRow((name + " RssAnon").c_str(), "MiB", column(samples[w], anon));
         printRow((name + " RssFile").c_str(), "MiB", column(samples[w], file));
     }
-
-    const double t0 = quantile(column(samples[0], ms), 0.5);
-    const double t1 = quantile(column(samples[1], ms), 0.5);
-    const double m0 = quantile(column(samples[0], rss), 0.5);
-    const double m1 = quantile(column(samples[1], rss), 0.5);
-    std::printf("time ratio %s / %s (medians): %.3f   (target: at most 1.10)\n",
-                programs[0].label.c_str(), programs[1].label.c_str(), t0 / t1);
     std::printf(
-        "memory difference %s - %s (medians of VmRSS): %+.2f MiB   (target: at most 5 "
-        "MiB)\n",
-        programs[0].label.c_str(), programs[1].label.c_str(), m0 - m1);
+        "  (memory is read when the window is mapped; the first frame is the first\n"
+        "   drawing the X server sees in that window)\n");
+
+    const auto median = [&](int w, auto field) { return quantile(column(samples[w], field), 0.5); };
+    const std::string& a = programs[0].label;
+    const std::string& b = programs[1].label;
+    std::printf("time to map, %s / %s (medians): %.3f   (target: at most 1.10)\n", a.c_str(),
+                b.c_str(), median(0, ms) / median(1, ms));
+    std::printf("time to first frame, %s / %s (medians): %.3f\n", a.c_str(), b.c_str(),
+                median(0, frame) / median(1, frame));
+    std::printf("memory, %s - %s (medians of VmRSS): %+.2f MiB   (target: at most 5 MiB)\n",
+                a.c_str(), b.c_str(), median(0, rss) - median(1, rss));
     return 0;
 }
