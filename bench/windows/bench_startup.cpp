@@ -8,12 +8,16 @@
 // last run, at the moment of mapping, as DIR/<program>.smaps, to see where the
 // memory goes.
 //
-// Needs DISPLAY to name an X server with no window manager (run-startup.sh
-// starts Xvfb). The harness listens for MapNotify on the root window, spawns
-// the program, takes the time when the top-level window with the wanted title
-// and the child's _NET_WM_PID is mapped, stops the child at once, reads
-// /proc/<pid>/status and kills it. Runs alternate between the two programs,
-// and each pair swaps its order, so drift in the machine's load hits both.
+// Needs DISPLAY to name an X server with no window manager and with the DAMAGE
+// extension (run-startup.sh starts Xvfb). The harness listens for CreateNotify
+// and MapNotify on the root window and watches every new top-level window for
+// drawing. It spawns the program, takes the time when the top-level window
+// with the wanted title and the child's _NET_WM_PID is mapped, stops the child
+// there and reads /proc/<pid>/status and the processor time of its threads,
+// lets it go on until its first drawing into that window, reads VmRSS again
+// and kills it. Runs alternate between the two programs, and each pair swaps
+// its order, so drift in the machine's load hits both.
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -50,8 +54,10 @@ struct Program {
 };
 
 struct Sample {
-    double ms = 0;       // until the window is mapped
-    double frameMs = 0;  // until the first drawing into it
+    double ms = 0;           // until the window is mapped
+    double frameMs = 0;      // until the first drawing into it
+    double cpuMs = 0;        // processor time of all its threads until it is mapped
+    double frameRssKiB = 0;  // VmRSS once the first frame is drawn
     double rssKiB = 0;
     double anonKiB = 0;
     double fileKiB = 0;
@@ -240,6 +246,25 @@ private:
     std::map<xcb_window_t, Clock::time_point> firstDamage_;
 };
 
+// Processor time of every thread of `pid`, from the scheduler's own account:
+// steadier than the wall clock on a busy machine.
+double cpuMilliseconds(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    struct CloseDir {
+        void operator()(DIR* d) const { closedir(d); }
+    };
+    std::unique_ptr<DIR, CloseDir> dir(opendir(tasks.c_str()));
+    if (!dir) fail("cannot list " + tasks);
+    double ns = 0;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double runNs = 0;
+        if (stat >> runNs) ns += runNs;
+    }
+    return ns / 1e6;
+}
+
 void saveSmaps(pid_t pid, const std::string& to) {
     std::ifstream from("/proc/" + std::to_string(pid) + "/smaps");
     std::ofstream out(to);
@@ -281,6 +306,7 @@ Sample runOnce(Display& display, const Program& program, const Options& opt,
     int status = 0;
     waitpid(pid, &status, WUNTRACED);
     Sample s = readMemory(pid);
+    s.cpuMs = cpuMilliseconds(pid);
     if (keepSmaps && !opt.smapsDir.empty())
         saveSmaps(pid, opt.smapsDir + "/" + program.label + ".smaps");
     s.ms = millisecondsBetween(start, mapped->second);
@@ -293,6 +319,9 @@ Sample runOnce(Display& display, const Program& program, const Options& opt,
         fail("no drawing seen in the window \"" + program.title + "\" of " + program.path);
     }
     s.frameMs = millisecondsBetween(start, *frame);
+    kill(pid, SIGSTOP);
+    waitpid(pid, &status, WUNTRACED);
+    s.frameRssKiB = readMemory(pid).rssKiB;
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return s;
@@ -315,7 +344,7 @@ std::vector<double> column(const std::vector<Sample>& samples, Field field) {
 }
 
 void printRow(const char* label, const char* unit, const std::vector<double>& v) {
-    std::printf("  %-32s %-4s %9.2f %9.2f %9.2f %9.2f %9.2f\n", label, unit, quantile(v, 0.5),
+    std::printf("  %-40s %-4s %9.2f %9.2f %9.2f %9.2f %9.2f\n", label, unit, quantile(v, 0.5),
                 *std::min_element(v.begin(), v.end()), quantile(v, 0.25), quantile(v, 0.75),
                 *std::max_element(v.begin(), v.end()));
 }
@@ -374,23 +403,27 @@ int main(int argc, char** argv) {
     std::printf(
         "start-up: %d runs of each, alternating, after %d warm-up runs of each (DISPLAY=%s)\n",
         opt.runs, opt.warmup, displayName != nullptr ? displayName : "");
-    std::printf("  %-32s %-4s %9s %9s %9s %9s %9s\n", "", "", "median", "min", "p25", "p75", "max");
+    std::printf("  %-40s %-4s %9s %9s %9s %9s %9s\n", "", "", "median", "min", "p25", "p75", "max");
     const auto ms = [](const Sample& s) { return s.ms; };
     const auto frame = [](const Sample& s) { return s.frameMs; };
+    const auto cpu = [](const Sample& s) { return s.cpuMs; };
     const auto rss = [](const Sample& s) { return s.rssKiB / 1024.0; };
     const auto anon = [](const Sample& s) { return s.anonKiB / 1024.0; };
     const auto file = [](const Sample& s) { return s.fileKiB / 1024.0; };
+    const auto frameRss = [](const Sample& s) { return s.frameRssKiB / 1024.0; };
     for (int w = 0; w < 2; ++w) {
         const std::string& name = programs[w].label;
         printRow((name + " mapped").c_str(), "ms", column(samples[w], ms));
         printRow((name + " first frame").c_str(), "ms", column(samples[w], frame));
+        printRow((name + " CPU until mapped").c_str(), "ms", column(samples[w], cpu));
         printRow((name + " VmRSS").c_str(), "MiB", column(samples[w], rss));
         printRow((name + " RssAnon").c_str(), "MiB", column(samples[w], anon));
         printRow((name + " RssFile").c_str(), "MiB", column(samples[w], file));
+        printRow((name + " VmRSS at first frame").c_str(), "MiB", column(samples[w], frameRss));
     }
     std::printf(
-        "  (memory is read when the window is mapped; the first frame is the first\n"
-        "   drawing the X server sees in that window)\n");
+        "  (VmRSS, RssAnon and RssFile are read when the window is mapped; the first\n"
+        "   frame is the first drawing the X server sees in that window)\n");
 
     const auto median = [&](int w, auto field) { return quantile(column(samples[w], field), 0.5); };
     const std::string& a = programs[0].label;
@@ -399,7 +432,11 @@ int main(int argc, char** argv) {
                 b.c_str(), median(0, ms) / median(1, ms));
     std::printf("time to first frame, %s / %s (medians): %.3f\n", a.c_str(), b.c_str(),
                 median(0, frame) / median(1, frame));
+    std::printf("CPU until mapped, %s / %s (medians): %.3f\n", a.c_str(), b.c_str(),
+                median(0, cpu) / median(1, cpu));
     std::printf("memory, %s - %s (medians of VmRSS): %+.2f MiB   (target: at most 5 MiB)\n",
                 a.c_str(), b.c_str(), median(0, rss) - median(1, rss));
+    std::printf("memory at first frame, %s - %s (medians of VmRSS): %+.2f MiB\n", a.c_str(),
+                b.c_str(), median(0, frameRss) - median(1, frameRss));
     return 0;
 }
