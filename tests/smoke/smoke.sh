@@ -10,13 +10,18 @@
 # script prints the windows it sees, the game's output, and saves a screenshot
 # of the whole screen to smoke-failure.png in the current folder.
 set -uo pipefail
+here=$(dirname "$(readlink -f "$0")")
+# Never the user's display: only the server started below.
+unset DISPLAY XAUTHORITY
+# shellcheck source=xvfb.sh
+. "$here/xvfb.sh"
 
 game=${1:?usage: smoke.sh <path to velkaro>}
 [ -x "$game" ] || {
     echo "FAIL: $game is not an executable" >&2
     exit 1
 }
-for tool in Xvfb xauth xdotool xwininfo; do
+for tool in Xvfb xauth xdotool xwininfo xdpyinfo; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils)" >&2
         exit 1
@@ -36,10 +41,7 @@ cleanup() {
         kill -KILL "$game_pid" 2>/dev/null
         wait "$game_pid" 2>/dev/null
     fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -81,6 +83,10 @@ fail() {
             echo "--- screenshot: $failure_shot" >&2
         fi
     fi
+    if [ -s "$work/xvfb.log" ]; then
+        echo "--- Xvfb's output:" >&2
+        tail -n 20 "$work/xvfb.log" >&2
+    fi
     if [ -n "$game_pid" ]; then
         if game_running; then echo "--- the game is still running" >&2; fi
         echo "--- the game's output:" >&2
@@ -89,13 +95,7 @@ fail() {
     exit 1
 }
 
-# True while the game has not ended (a child that ended is a zombie until waited).
-game_running() {
-    local stat
-    stat=$(cat "/proc/$game_pid/stat" 2>/dev/null) || return 1
-    stat=${stat##*) }
-    [ "${stat%% *}" != Z ]
-}
+game_running() { alive "$game_pid"; }
 
 geometry_of() { # prints WxH+X+Y of a window
     local g
@@ -164,25 +164,7 @@ answer_dialog() {
 
 # --- a private X server on a free display --------------------------------
 step="starting Xvfb"
-cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
-touch "$work/server-auth" "$work/client-auth"
-# The server loads every cookie of its -auth file whatever display it names.
-xauth -q -f "$work/server-auth" add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$work/server-auth" -nolisten tcp -screen 0 1280x1024x24 \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$work/display" ] || {
-    cat "$work/xvfb.log" >&2
-    fail "Xvfb did not start"
-}
-export DISPLAY=:$(tr -d '\n' <"$work/display")
-export XAUTHORITY=$work/client-auth
-xauth -q add "$DISPLAY" . "$cookie"
+start_xvfb "$work" || fail "no Xvfb server came up"
 note "Xvfb on $DISPLAY (pid $xvfb_pid)"
 
 # --- the game --------------------------------------------------------------
@@ -193,7 +175,7 @@ if [ -z "$runtime" ] || [ ! -d "$runtime" ]; then
     mkdir -m 0700 "$runtime"
 fi
 # In a sanitizer build, leaks of the system libraries are not the game's.
-lsan_options="suppressions=$(dirname "$(readlink -f "$0")")/lsan.supp:print_suppressions=0"
+lsan_options="suppressions=$here/lsan.supp:print_suppressions=0"
 env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
     -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
     LSAN_OPTIONS="$lsan_options${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
