@@ -21,12 +21,34 @@ game=${1:?usage: smoke.sh <path to velkaro>}
     echo "FAIL: $game is not an executable" >&2
     exit 1
 }
-for tool in Xvfb xauth xdotool xwininfo xdpyinfo; do
+for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils)" >&2
         exit 1
     }
 done
+
+# The titles are UTF-8 ("INSTRUÇÕES"): in a C or POSIX locale, as CI may have,
+# the tools cannot print them. The game keeps the caller's locale.
+xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
+xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
+
+# title_of WID: the window's _NET_WM_NAME. Not WM_NAME, which xdotool's --name
+# reads: in a C locale Qt writes that one as Latin-1 STRING and the accents no
+# longer match.
+title_of() {
+    LC_ALL=C.UTF-8 command xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null |
+        sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+
+# visible_windows TITLE: the game's visible top-level windows with that title.
+visible_windows() {
+    local wid
+    for wid in $(xdotool search --all --onlyvisible --pid "$game_pid" 2>/dev/null); do
+        [ "$(title_of "$wid")" = "$1" ] && echo "$wid"
+    done
+    return 0
+}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-smoke.XXXXXX")
 failure_shot=$PWD/smoke-failure.png
@@ -45,7 +67,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-trap 'echo "FAIL: interrupted during: $step" >&2; exit 1' INT TERM HUP
+trap 'echo "FAIL: interrupted during: $step" >&2; exit 1' INT TERM HUP PIPE
 
 note() {
     local us=$((${EPOCHREALTIME/./} - ${t0/./}))
@@ -114,7 +136,7 @@ wait_window() {
     end=$(($(date +%s) + seconds))
     while [ "$(date +%s)" -lt "$end" ]; do
         game_running || fail "the game ended while waiting for the window \"$title\""
-        for wid in $(xdotool search --all --onlyvisible --pid "$game_pid" --name "^$title\$" 2>/dev/null); do
+        for wid in $(visible_windows "$title"); do
             local g
             g=$(geometry_of "$wid") || continue
             if [ "${g%%+*}" = "$size" ]; then
@@ -212,7 +234,7 @@ click "$inicio" 144 104 169 41 '"JOGAR"'
 dialog_size=
 end=$(($(date +%s) + 10))
 while [ -z "$dialog_size" ] && [ "$(date +%s)" -lt "$end" ]; do
-    for wid in $(xdotool search --all --onlyvisible --pid "$game_pid" --name '^VELKARO$' 2>/dev/null); do
+    for wid in $(visible_windows VELKARO); do
         [ "$wid" = "$inicio" ] && continue
         g=$(geometry_of "$wid") || continue
         [ "${g%%+*}" != "$game_size" ] && dialog_size=${g%%+*}
@@ -235,7 +257,7 @@ step="resumed match"
 click "$inicio" 144 104 169 41 '"CONTINUAR"'
 wait_window VELKARO "$game_size" >/dev/null || exit 1
 wait_unmapped "$inicio" "the start window"
-for wid in $(xdotool search --all --onlyvisible --pid "$game_pid" --name '^VELKARO$' 2>/dev/null); do
+for wid in $(visible_windows VELKARO); do
     [ "$wid" = "$jogo" ] || fail "\"CONTINUAR\" opened another window ($wid, $(geometry_of "$wid"))"
 done
 click "$jogo" 240 296 81 73 '"MENU" of the game window'
