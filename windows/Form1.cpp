@@ -55,13 +55,13 @@ JanelaForm1::JanelaForm1()
         .corTexto = Branco, .corFundo = CinzentoEscuro});
     Lblja = Rotulo(this, {.nome = "Lblja",
         .esquerda = 1440, .topo = 1800, .largura = 1455, .altura = 255,
-        .corTexto = Branco, .corFundo = CinzentoEscuro});
+        .corTexto = Branco, .corFundo = CinzentoEscuro, .nomeAcessivel = "Nome do jogador A"});
     Lblnj = Rotulo(this, {.nome = "Lblnj", .legenda = "N.º de JOGADAS:",
         .esquerda = 240, .topo = 240, .largura = 2295, .altura = 375, .fonte = Negrito12,
         .corTexto = Branco, .corFundo = CinzentoEscuro});
     Lbljb = Rotulo(this, {.nome = "Lbljb",
         .esquerda = 1440, .topo = 2880, .largura = 1455, .altura = 255,
-        .corTexto = Branco, .corFundo = CinzentoEscuro});
+        .corTexto = Branco, .corFundo = CinzentoEscuro, .nomeAcessivel = "Nome do jogador B"});
     Lblnvit = Rotulo(this, {.nome = "Lblnvit", .legenda = "N.º:",
         .esquerda = 3000, .topo = 1200, .largura = 1335, .altura = 255,
         .fonte = Letra{"MS Sans Serif", 9.75, true}, .corTexto = Branco, .corFundo = CinzentoEscuro});

@@ -36,7 +36,7 @@ JanelaInicio::JanelaInicio()
     CmdSair = Botao(this, {.nome = "CmdSair", .legenda = "SAIR",
         .esquerda = 2160, .topo = 3000, .largura = 2535, .altura = 615, .fonte = Negrito8,
         .dica = "Sair do jogo."});
-    Label1 = Rotulo(this, {.nome = "Label1", .legenda = "Autor: Rui Valente",
+    Label1 = Rotulo(this, {.nome = "Label1", .legenda = "Autor: equipa VELKARO",
         .esquerda = 120, .topo = 4680, .largura = 1935, .altura = 255,
         .corTexto = Branco, .corFundo = Preto});
     Label2 = Rotulo(this, {.nome = "Label2", .legenda = "Curso de Programação de Sistemas",
@@ -67,8 +67,10 @@ void JanelaInicio::CmdJogar_Click() {
         const QString nomeA = CaixaDeEntrada(QStringLiteral("Nome do Jogador A:"), "VELKARO");
         const QString nomeB = CaixaDeEntrada(QStringLiteral("Nome do Jogador B:"), "VELKARO");
         partida.IniciarPartida(U8(nomeA), U8(nomeB));
-        DefinirLegenda(Jogo().LblJog1, QStringLiteral("JOGADOR A:  ") + Q(partida.NomeA));
-        DefinirLegenda(Jogo().LblJog2, QStringLiteral("JOGADOR B:  ") + Q(partida.NomeB));
+        DefinirLegenda(Jogo().LblJog1,
+                       QStringLiteral("JOGADOR A:  ") + Q(TextoDeValor(partida.NomeA)));
+        DefinirLegenda(Jogo().LblJog2,
+                       QStringLiteral("JOGADOR B:  ") + Q(TextoDeValor(partida.NomeB)));
     }
     Esconder(Inicio());
     Mostrar(Jogo());

@@ -32,7 +32,7 @@ JanelaJogo::JanelaJogo()
     LblJog1 = Rotulo(this, {.nome = "LblJog1", .legenda = "JOGADOR A:",
         .esquerda = 120, .topo = 1800, .largura = 3135, .altura = 375,
         .fonte = Letra{"@Arial Unicode MS", 9.75, true}, .corTexto = TextoRealcado, .corFundo = Realce,
-        .borda = true});
+        .borda = true, .nomeAcessivel = "Nome do jogador A"});
     CmdGerar1 = Botao(this, {.nome = "CmdGerar1", .legenda = "LANÇAR",
         .esquerda = 3600, .topo = 2520, .largura = 1215, .altura = 1095, .fonte = Negrito8,
         .dica = "Carregue para lançar os dados."});
@@ -44,7 +44,7 @@ JanelaJogo::JanelaJogo()
     LblJog2 = Rotulo(this, {.nome = "LblJog2", .legenda = "JOGADOR B:",
         .esquerda = 120, .topo = 3120, .largura = 3135, .altura = 375,
         .fonte = Letra{"@Arial Unicode MS", 9.75, true}, .corTexto = TextoRealcado, .corFundo = Realce,
-        .borda = true});
+        .borda = true, .nomeAcessivel = "Nome do jogador B"});
     TxtPont2 = CaixaDeTexto(this, {.nome = "TxtPont2",
         .esquerda = 120, .topo = 3480, .largura = 3135, .altura = 735,
         .fonte = Pontos, .corTexto = Verde, .corFundo = AreaDeTrabalho,

@@ -115,13 +115,16 @@ QFont Fonte(const Letra& letra) {
     return fonte;
 }
 
+// The stand-in of the old default face is a little wider than it: at 8.25 pt
+// "JOGADOR  A" would not fit its 65-pixel label, at 7.5 pt it does.
 QFont FontePadrao() {
-    return Fonte({"MS Sans Serif", 8.25, false});
+    return Fonte({"MS Sans Serif", 7.5, false});
 }
 
 // ---- Controls -------------------------------------------------------------
 
 CaixaDeImagem::CaixaDeImagem(QWidget* pai) : QLabel(pai) {
+    setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -151,7 +154,8 @@ QLabel* Rotulo(Janela* janela, const Controlo& c) {
     }
     r->setAutoFillBackground(!c.transparente);
     Pintar(r, c.corTexto, c.corFundo, QPalette::WindowText, QPalette::Window);
-    r->setText(c.legenda);
+    r->setProperty("nomeSemLegenda", c.nomeAcessivel);
+    DefinirLegenda(r, c.legenda);
     // Labels and images lie under the windowed controls.
     r->lower();
     return r;
@@ -191,6 +195,7 @@ CaixaDeImagem* CaixaDeImagemVazia(Janela* janela, const Controlo& c) {
 QLabel* Imagem(Janela* janela, const Controlo& c, const char* recurso, Esticar esticar,
                Visivel visivel) {
     auto* i = new QLabel(janela);
+    i->setTextFormat(Qt::PlainText);
     Colocar(i, c);
     i->setFocusPolicy(Qt::NoFocus);
     i->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -284,6 +289,9 @@ QString Legenda(const QPushButton* botao) {
 void DefinirLegenda(QLabel* rotulo, const QString& legenda) {
     rotulo->setTextFormat(Qt::PlainText);
     rotulo->setText(legenda);
+    // A screen reader says the caption; a blank one, what the label is for.
+    const QString semLegenda = rotulo->property("nomeSemLegenda").toString();
+    rotulo->setAccessibleName(legenda.trimmed().isEmpty() ? semLegenda : QString());
 }
 
 void DefinirTexto(QLineEdit* caixa, const QString& texto) {

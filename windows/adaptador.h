@@ -44,8 +44,8 @@ struct Letra {
     bool negrito;
 };
 QFont Fonte(const Letra& letra);
-// Controls that name no font: the size the layouts were drawn for, in the
-// stand-in of the old platform's default face.
+// Controls that name no font: the stand-in of the old platform's default
+// face, at the size at which the layouts' texts fit their rectangles.
 QFont FontePadrao();
 
 // ---- Controls -------------------------------------------------------------

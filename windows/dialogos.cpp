@@ -81,6 +81,8 @@ QString Dialogos::Perguntar(QWidget* pai, const QString& pergunta, const QString
     dialogo.setInputMode(QInputDialog::TextInput);
     dialogo.setWindowTitle(titulo);
     dialogo.setLabelText(pergunta);
+    dialogo.setOkButtonText(QStringLiteral("OK"));
+    dialogo.setCancelButtonText(QStringLiteral("Cancelar"));
     // A name is taken as typed, however long: lift QLineEdit's 32767 limit.
     if (auto* campo = dialogo.findChild<QLineEdit*>()) {
         campo->setMaxLength(std::numeric_limits<int>::max());

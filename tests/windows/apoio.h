@@ -1,0 +1,130 @@
+// What the window tests share: a scripted random source, a fresh program per
+// test case, clicks that insist on a visible window, and the visible windows
+// as one text.
+#pragma once
+
+#include <QLocale>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <cstddef>
+#include <vector>
+
+#include "Form1.h"
+#include "Inicio.h"
+#include "Ins.h"
+#include "Jogo.h"
+#include "dialogos.h"
+#include "programa.h"
+
+namespace apoio {
+
+using namespace velkaro;
+using namespace velkaro::janelas;
+
+// Gives the faces it is told, in turn, and starts over at the end.
+class GeradorRoteirizado final : public GeradorAleatorio {
+public:
+    std::vector<int> faces{3, 3, 4};  // a sum of 10: a point for player A
+    std::size_t proxima = 0;
+    void SemearDoRelogio() override {}
+    float Sortear() override {
+        const int face = faces[proxima++ % faces.size()];
+        return (static_cast<float>(face) - 0.5F) / 6.0F;
+    }
+};
+
+inline GeradorRoteirizado gerador;
+
+// The offscreen platform's notices about what it cannot do are no faults.
+inline void FiltrarAvisos() {
+    static const QtMessageHandler anterior = qInstallMessageHandler(
+        [](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+            if (texto.startsWith(QLatin1String("This plugin does not support"))) return;
+            anterior(tipo, contexto, texto);
+        });
+}
+inline int fins = 0;  // how many times the program was ended
+
+// A fresh program: no windows, a new match record, scripted dialogs and dice,
+// then the start-up.
+inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
+    FiltrarAvisos();
+    RecomecarParaTestes();
+    Dialogos::reset();
+    Dialogos::setScriptedOnly(true);
+    gerador = GeradorRoteirizado{};
+    gerador.faces = std::move(faces);
+    UsarGerador(&gerador);
+    fins = 0;
+    DefinirFimDoPrograma([] { ++fins; });
+    QLocale::setDefault(QLocale::c());
+    Arrancar();
+}
+
+inline void Acabar() {
+    RecomecarParaTestes();
+    Dialogos::reset();
+    DefinirFimDoPrograma(nullptr);
+    QLocale::setDefault(QLocale::c());
+}
+
+// The visible windows, in a fixed order, joined by '+'. Windows that do not
+// exist yet are not created by asking.
+inline QString Visiveis() {
+    QStringList v;
+    if (Existe(NomeDeJanela::Inicio) && Inicio().isVisible()) v << "Inicio";
+    if (Existe(NomeDeJanela::Ins) && Ins().isVisible()) v << "Ins";
+    if (Existe(NomeDeJanela::Jogo) && Jogo().isVisible()) v << "Jogo";
+    if (Existe(NomeDeJanela::Form1) && Form1().isVisible()) v << "Form1";
+    return v.join(u'+');
+}
+
+// A click a user could make: the button's window must be on the screen.
+[[nodiscard]] inline bool Clicar(QPushButton* botao) {
+    if (!botao->window()->isVisible() || !botao->isVisible() || !botao->isEnabled()) {
+        qWarning("'%s' of hidden window '%s' cannot be clicked", qPrintable(botao->objectName()),
+                 qPrintable(botao->window()->windowTitle()));
+        return false;
+    }
+    QTest::mouseClick(botao, Qt::LeftButton);
+    return true;
+}
+
+// The buttons by the short names the test tables use.
+inline QPushButton* BotaoDoPasso(const QString& passo) {
+    if (passo == "jogar") return Inicio().CmdJogar;
+    if (passo == "regras") return Inicio().CmdIns;
+    if (passo == "sair") return Inicio().CmdSair;
+    if (passo == "ins.menu") return Ins().CmdMenu;
+    if (passo == "lancar") return Jogo().CmdGerar1;
+    if (passo == "jogo.menu") return Jogo().CmdMenu;
+    if (passo == "terminar") return Jogo().CmdTer;
+    if (passo == "form1.menu") return Form1().Command1;
+    qFatal("unknown step '%s'", qPrintable(passo));
+}
+
+// Clicks a sequence of steps; after each one some window must still be
+// visible unless the program was ended.
+[[nodiscard]] inline bool Percorrer(const QString& passos) {
+    for (const QString& passo : passos.split(u' ', Qt::SkipEmptyParts)) {
+        if (!Clicar(BotaoDoPasso(passo))) return false;
+        if (fins == 0 && Visiveis().isEmpty()) {
+            qWarning("no window visible after '%s'", qPrintable(passo));
+            return false;
+        }
+    }
+    return true;
+}
+
+inline QString LegendaJogar() {
+    return Legenda(Inicio().CmdJogar);
+}
+
+inline std::size_t Contar(PedidoDeDialogo::Tipo tipo) {
+    std::size_t n = 0;
+    for (const auto& p : Dialogos::requests()) n += p.tipo == tipo ? 1 : 0;
+    return n;
+}
+
+}  // namespace apoio

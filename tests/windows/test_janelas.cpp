@@ -1,0 +1,605 @@
+// What the windows show: the game window after scripted throws, the overflow
+// of player B's points, the statistics window, hostile player names, the
+// decimal separator, the real dialogs, and layout spot checks.
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "apoio.h"
+#include "velkaro/recursos.h"
+
+using namespace apoio;
+
+namespace {
+
+// Starts a match with the given names through the dialog seam.
+[[nodiscard]] bool NovoJogo(const QString& a = "Ana", const QString& b = "Rui") {
+    Dialogos::setNextAnswer(a);
+    Dialogos::setNextAnswer(b);
+    return Clicar(Inicio().CmdJogar) && Jogo().isVisible();
+}
+
+// Watches one file for being opened, through inotify.
+class VigiaDeAbertura {
+public:
+    explicit VigiaDeAbertura(const QString& caminho)
+        : fd_(inotify_init1(IN_NONBLOCK)),
+          wd_(inotify_add_watch(fd_, QFile::encodeName(caminho).constData(), IN_OPEN)) {}
+    ~VigiaDeAbertura() { ::close(fd_); }
+    bool valido() const { return fd_ >= 0 && wd_ >= 0; }
+    bool foiAberto() const {
+        alignas(inotify_event) char buf[4096];
+        return ::read(fd_, buf, sizeof buf) > 0;
+    }
+
+private:
+    int fd_;
+    int wd_;
+};
+
+void PintarTudo() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) (void)w->grab();
+    }
+}
+
+// Runs `acao` for each new modal dialog while `clique` runs.
+void ComDialogos(const std::function<void(QWidget*)>& acao, const std::function<void()>& clique) {
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || !d->isVisible() || d->property("tratado").toBool()) return;
+        d->setProperty("tratado", true);
+        acao(d);
+        // A failed check inside `acao` must not leave the dialog blocking.
+        if (auto* dialogo = qobject_cast<QDialog*>(d); dialogo && dialogo->isVisible()) {
+            dialogo->reject();
+        }
+    });
+    vigia.start(10);
+    clique();
+    vigia.stop();
+}
+
+}  // namespace
+
+class TestJanelas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Comecar(); }
+    void cleanup() { Acabar(); }
+
+    void lancamentos_data();
+    void lancamentos();
+    void limiteDoJogadorB();
+    void estatisticas();
+    void cargaDasEstatisticas();
+    void menuDasEstatisticas();
+    void separadorDecimal_data();
+    void separadorDecimal();
+    void nomesHostis_data();
+    void nomesHostis();
+    void detetorDeAberturas();
+    void dialogosReais_data();
+    void dialogosReais();
+    void mensagemReal();
+    void disposicao_data();
+    void disposicao();
+    void janelas();
+    void nomesAcessiveis();
+    void textosCabem();
+};
+
+void TestJanelas::lancamentos_data() {
+    QTest::addColumn<std::vector<int>>("faces");  // three a throw, die 1 first
+    QTest::addColumn<QString>("soma");
+    QTest::addColumn<QString>("pont");
+    QTest::addColumn<QString>("pont2");
+    QTest::addColumn<QString>("vencedor");
+    QTest::addColumn<QString>("ganhar");
+
+    // clang-format off
+    QTest::newRow("nobody scores at 0-0") << std::vector{1, 2, 3} << "6" << "" << "" << " " << "Empatados";
+    QTest::newRow("a 10 scores for A") << std::vector{3, 3, 4} << "10" << "1" << "" << "Ana" << "Ana";
+    QTest::newRow("a 9 scores for B") << std::vector{3, 3, 3} << "9" << "" << "1" << "Rui" << "Rui";
+    QTest::newRow("B equals again") << std::vector{3, 3, 4, 2, 3, 4} << "9" << "1" << "1" << "Rui" << "Empatados";
+    QTest::newRow("nobody after A scored") << std::vector{4, 4, 2, 6, 6, 6} << "18" << "1" << "" << " " << "Ana";
+    QTest::newRow("A leads 2-1") << std::vector{6, 3, 1, 3, 3, 3, 5, 4, 1} << "10" << "2" << "1" << "Ana" << "Ana";
+    QTest::newRow("ones and sixes") << std::vector{1, 6, 1} << "8" << "" << "" << " " << "Empatados";
+    // clang-format on
+}
+
+void TestJanelas::lancamentos() {
+    QFETCH(std::vector<int>, faces);
+    gerador.faces = faces;
+    QVERIFY(NovoJogo());
+    for (CaixaDeImagem* p : {Jogo().Picture1, Jogo().Picture2, Jogo().Picture3}) {
+        QVERIFY(p->pixmap().isNull());
+    }
+
+    const std::size_t lancamentos = faces.size() / 3;
+    for (std::size_t i = 0; i < lancamentos; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
+
+    QTEST(Jogo().txtSoma->text(), "soma");
+    QTEST(Jogo().TxtPont->text(), "pont");
+    QTEST(Jogo().TxtPont2->text(), "pont2");
+    QTEST(Jogo().TxtVencedor->text(), "vencedor");
+    QTEST(Jogo().TxtGanhar->text(), "ganhar");
+    QCOMPARE(APartida().Jogadas, Contagem(static_cast<std::int64_t>(lancamentos)));
+
+    // Each die shows the element of Image2 for its face, inside its border.
+    const std::array<CaixaDeImagem*, 3> dados{Jogo().Picture1, Jogo().Picture2, Jogo().Picture3};
+    for (std::size_t d = 0; d < 3; ++d) {
+        const int face = faces[faces.size() - 3 + d];
+        const QLabel* origem = Jogo().Image2[static_cast<std::size_t>(face - 1)];
+        QCOMPARE(dados[d]->pixmap().cacheKey(), origem->pixmap().cacheKey());
+        QCOMPARE(dados[d]->contentsRect().size(), QSize(65, 67));
+        QCOMPARE(dados[d]->size(), QSize(65, 67) + QSize(2, 2) * dados[d]->frameWidth());
+        QCOMPARE(dados[d]->accessibleName(), QString("Dado %1: %2").arg(d + 1).arg(face));
+    }
+}
+
+void TestJanelas::limiteDoJogadorB() {
+    gerador.faces = {3, 3, 4};
+    QVERIFY(NovoJogo());
+    QVERIFY(Clicar(Jogo().CmdGerar1));  // Ana 1, Rui 0
+    APartida().VitoriasB = Partida::LimiteVitoriasB;
+    const Partida antes = APartida();
+
+    gerador.faces = {2, 3, 4};
+    gerador.proxima = 0;
+    Dialogos::setNextMessageAnswer();
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+
+    // Faces and sum are shown, nothing else, and the user is told.
+    QCOMPARE(Jogo().Picture1->pixmap().cacheKey(), Jogo().Image2[1]->pixmap().cacheKey());
+    QCOMPARE(Jogo().Picture3->pixmap().cacheKey(), Jogo().Image2[3]->pixmap().cacheKey());
+    QCOMPARE(Jogo().txtSoma->text(), QString("9"));
+    QCOMPARE(Jogo().TxtPont->text(), QString("1"));
+    QCOMPARE(Jogo().TxtPont2->text(), QString());
+    QCOMPARE(Jogo().TxtVencedor->text(), QString("Ana"));
+    QCOMPARE(Jogo().TxtGanhar->text(), QString("Ana"));
+    QCOMPARE(Dialogos::requests().size(), std::size_t{3});
+    const PedidoDeDialogo& aviso = Dialogos::requests().back();
+    QCOMPARE(aviso.tipo, PedidoDeDialogo::Tipo::Mensagem);
+    QCOMPARE(aviso.titulo, QString("VELKARO"));
+    QCOMPARE(aviso.texto, QString("O Jogador B atingiu o máximo de 32767 pontos. "
+                                  "Este lançamento não foi contado."));
+    QCOMPARE(aviso.pai, static_cast<const QWidget*>(&Jogo()));
+    QCOMPARE(APartida().Jogadas, antes.Jogadas);
+    QCOMPARE(APartida().VitoriasA, antes.VitoriasA);
+    QCOMPARE(APartida().VitoriasB, antes.VitoriasB);
+
+    // The program goes on: other throws count, TERMINAR works.
+    gerador.faces = {1, 1, 1};
+    gerador.proxima = 0;
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QCOMPARE(Jogo().TxtVencedor->text(), QString(" "));
+    QCOMPARE(Jogo().TxtGanhar->text(), QString("Rui"));
+    QVERIFY(Clicar(Jogo().CmdTer));
+    QCOMPARE(Visiveis(), QString("Jogo+Form1"));
+    QCOMPARE(Form1().Text1->text(), QString("2"));
+    QCOMPARE(Form1().Text3->text(), QString("32767"));
+    QCOMPARE(Dialogos::unanswered(), std::size_t{0});
+}
+
+void TestJanelas::estatisticas() {
+    gerador.faces = {3, 3, 4, 3, 3, 3, 1, 1, 1};  // 10, 9, 3
+    QVERIFY(NovoJogo("  Ana  ", ""));
+    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(!Existe(NomeDeJanela::Form1));
+    QVERIFY(Clicar(Jogo().CmdTer));
+
+    QCOMPARE(Form1().Text1->text(), QString("3"));
+    QCOMPARE(Form1().Text2->text(), QString("1"));
+    QCOMPARE(Form1().Text3->text(), QString("1"));
+    QCOMPARE(Form1().Text4->text(), QString("33.33"));
+    QCOMPARE(Form1().Text5->text(), QString("33.33"));
+    QCOMPARE(Form1().Lblja->text(), QString("(  Ana  )"));
+    QCOMPARE(Form1().Lbljb->text(), QString("()"));
+    // The game window's result boxes are cleared; dice and names stay.
+    for (QLineEdit* t :
+         {Jogo().TxtPont, Jogo().TxtPont2, Jogo().txtSoma, Jogo().TxtVencedor, Jogo().TxtGanhar}) {
+        QCOMPARE(t->text(), QString());
+    }
+    QVERIFY(!Jogo().Picture1->pixmap().isNull());
+    QCOMPARE(Jogo().LblJog1->text(), QString("JOGADOR A:    Ana  "));
+    QCOMPARE(Jogo().LblJog2->text(), QString("JOGADOR B:  "));
+
+    // A throw with the statistics open changes them only at the next TERMINAR.
+    gerador.faces = {3, 3, 4};
+    gerador.proxima = 0;
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QCOMPARE(Form1().Text1->text(), QString("3"));
+    QVERIFY(Clicar(Jogo().CmdTer));
+    QCOMPARE(Form1().Text1->text(), QString("4"));
+    QCOMPARE(Form1().Text4->text(), QString("50"));
+    QCOMPARE(Form1().Text5->text(), QString("25"));
+}
+
+// The load step runs at the first use of the window and fills the boxes from
+// the record as it stands: the counts, FreqA unset, FreqB 0.
+void TestJanelas::cargaDasEstatisticas() {
+    QVERIFY(NovoJogo());
+    QVERIFY(Clicar(Jogo().CmdTer));  // no plays: the window is not created
+    QVERIFY(!Existe(NomeDeJanela::Form1));
+
+    APartida().Jogadas = 7;
+    APartida().VitoriasA = 2;
+    APartida().VitoriasB = 1;
+    JanelaForm1& f = Form1();
+    QVERIFY(!f.isVisible());
+    QCOMPARE(f.Text1->text(), QString("7"));
+    QCOMPARE(f.Text2->text(), QString("2"));
+    QCOMPARE(f.Text3->text(), QString("1"));
+    QCOMPARE(f.Text4->text(), QString());
+    QCOMPARE(f.Text5->text(), QString("0"));
+    QCOMPARE(f.Lblja->text(), QString());
+
+    // Created and loaded once: later uses change nothing by themselves.
+    f.Text1->setText("x");
+    QCOMPARE(Form1().Text1->text(), QString("x"));
+}
+
+void TestJanelas::menuDasEstatisticas() {
+    gerador.faces = {3, 3, 4, 2, 2, 2};  // 10, 6
+    QVERIFY(NovoJogo());
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(Jogo().CmdTer));
+    QVERIFY(Clicar(Form1().Command1));
+
+    QCOMPARE(Visiveis(), QString("Inicio"));
+    for (QLineEdit* t :
+         {Form1().Text1, Form1().Text2, Form1().Text3, Form1().Text4, Form1().Text5}) {
+        QCOMPARE(t->text(), QString());
+    }
+    const Partida& p = APartida();
+    QCOMPARE(p.Jogadas, Contagem(0));
+    QCOMPARE(p.VitoriasA, Contagem(0));
+    QCOMPARE(p.VitoriasB, std::int16_t{0});
+    QCOMPARE(p.NomeA, std::string("Ana"));
+    QCOMPARE(p.NomeB, std::string("Rui"));
+    QCOMPARE(p.FreqA, std::optional<double>(50.0));
+    QCOMPARE(p.FreqB, 0.0);
+    QCOMPARE(Form1().Lblja->text(), QString("(Ana)"));
+    QCOMPARE(LegendaJogar(), QString("JOGAR"));
+}
+
+void TestJanelas::separadorDecimal_data() {
+    QTest::addColumn<QLocale>("regiao");
+    QTest::addColumn<QString>("freq");
+    QTest::newRow("C") << QLocale::c() << "33.33";
+    QTest::newRow("pt_PT") << QLocale(QLocale::Portuguese, QLocale::Portugal) << "33,33";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "33.33";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "33,33";
+}
+
+void TestJanelas::separadorDecimal() {
+    QFETCH(QLocale, regiao);
+    QLocale::setDefault(regiao);
+    gerador.faces = {3, 3, 4, 1, 1, 1, 1, 1, 2};
+    QVERIFY(NovoJogo());
+    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(Jogo().CmdTer));
+    QTEST(Form1().Text4->text(), "freq");
+    QCOMPARE(Form1().Text5->text(), QString("0"));
+    QCOMPARE(Form1().Text1->text(), QString("3"));  // counts are never grouped or separated
+}
+
+void TestJanelas::nomesHostis_data() {
+    QTest::addColumn<QString>("nome");
+    // "%1" becomes the path of a real picture file.
+    QTest::newRow("bold markup") << "<b>x</b>";
+    QTest::newRow("img to a file") << "<img src=\"%1\">";
+    QTest::newRow("img, rich text forced") << "<qt><img src=%1></qt>";
+    QTest::newRow("entity") << "&amp; &lt;";
+    QTest::newRow("access key") << "&Ana";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "   ";
+    QTest::newRow("accents") << "Zé Çà Ñuño ã õ";
+    QTest::newRow("emoji") << "🎲😀👍🏽 👨‍👩‍👧";
+    QTest::newRow("right to left") << "שלום عليكم";
+    QTest::newRow("direction override") << "\u202Eevil\u202C";
+    QTest::newRow("line breaks") << "Ana\nRui\tEva";
+    QTest::newRow("100000 letters") << QString(100000, u'x');
+    QTest::newRow("100000 with blanks") << QString("ab ").repeated(33334);
+}
+
+void TestJanelas::nomesHostis() {
+    QFETCH(QString, nome);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString imagem = pasta.filePath("isca.png");
+    QImage(4, 4, QImage::Format_RGB32).save(imagem);
+    nome = nome.contains("%1") ? nome.arg(imagem) : nome;
+    VigiaDeAbertura vigia(imagem);
+    QVERIFY(vigia.valido());
+
+    gerador.faces = {3, 3, 4};
+    QVERIFY(NovoJogo(nome, "Rui"));
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    PintarTudo();
+    QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
+    QCOMPARE(Jogo().LblJog1->text(), "JOGADOR A:  " + nome);
+    QCOMPARE(Jogo().LblJog2->text(), QString("JOGADOR B:  Rui"));
+    QCOMPARE(Jogo().TxtVencedor->text(), nome);
+    QCOMPARE(Jogo().TxtGanhar->text(), nome);
+    QCOMPARE(Jogo().TxtPont->text(), QString("1"));
+    QCOMPARE(Jogo().txtSoma->text(), QString("10"));
+    QCOMPARE(Q(APartida().NomeA), nome);
+
+    QVERIFY(Clicar(Jogo().CmdTer));
+    PintarTudo();
+    QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
+    QCOMPARE(Form1().Lblja->text(), "(" + nome + ")");
+    QCOMPARE(Form1().Lbljb->text(), QString("(Rui)"));
+    QCOMPARE(Form1().Text1->text(), QString("1"));
+    QCOMPARE(Form1().Text4->text(), QString("100"));
+
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        for (QLabel* r : w->findChildren<QLabel*>()) QCOMPARE(r->textFormat(), Qt::PlainText);
+    }
+}
+
+// The check above can fail: a label left to guess its format opens the file.
+void TestJanelas::detetorDeAberturas() {
+    QTemporaryDir pasta;
+    const QString imagem = pasta.filePath("isca.png");
+    QImage(4, 4, QImage::Format_RGB32).save(imagem);
+    VigiaDeAbertura vigia(imagem);
+    QVERIFY(vigia.valido());
+    QLabel ingenuo(QString("<img src=\"%1\">").arg(imagem));
+    ingenuo.show();
+    (void)ingenuo.grab();
+    QVERIFY(vigia.foiAberto());
+}
+
+void TestJanelas::dialogosReais_data() {
+    QTest::addColumn<QString>("nomeA");
+    QTest::addColumn<bool>("cancelarB");
+    QTest::newRow("typed, then cancelled") << "Ana Sa" << true;
+    QTest::newRow("100000 characters") << QString(100000, u'y') << false;
+}
+
+// The real QInputDialog: title, prompt, parent, typed text and Cancel.
+void TestJanelas::dialogosReais() {
+    QFETCH(QString, nomeA);
+    QFETCH(bool, cancelarB);
+    Dialogos::setScriptedOnly(false);
+
+    QStringList vistos;
+    int n = 0;
+    ComDialogos(
+        [&](QWidget* d) {
+            auto* dialogo = qobject_cast<QInputDialog*>(d);
+            QVERIFY(dialogo);
+            vistos << dialogo->windowTitle() + "|" + dialogo->labelText() + "|" +
+                          (dialogo->parentWidget() == &Inicio() ? "Inicio" : "?");
+            if (n++ == 0) {
+                if (nomeA.size() < 100) {
+                    QTest::keyClicks(dialogo->findChild<QLineEdit*>(), nomeA);
+                } else {
+                    dialogo->setTextValue(nomeA);
+                }
+                dialogo->accept();
+            } else if (cancelarB) {
+                auto* caixa = dialogo->findChild<QDialogButtonBox*>();
+                QCOMPARE(caixa->button(QDialogButtonBox::Cancel)->text(), QString("Cancelar"));
+                dialogo->reject();
+            } else {
+                dialogo->setTextValue("Rui");
+                dialogo->accept();
+            }
+        },
+        [] { QVERIFY(Clicar(Inicio().CmdJogar)); });
+
+    QCOMPARE(vistos, QStringList({"VELKARO|Nome do Jogador A:|Inicio",
+                                  "VELKARO|Nome do Jogador B:|Inicio"}));
+    QCOMPARE(Q(APartida().NomeA), nomeA);
+    QCOMPARE(Jogo().LblJog1->text(), "JOGADOR A:  " + nomeA);
+    QCOMPARE(Jogo().LblJog2->text(), cancelarB ? QString("JOGADOR B:  ") : "JOGADOR B:  Rui");
+    QCOMPARE(Visiveis(), QString("Jogo"));
+}
+
+// The real QMessageBox: one OK button, the program's name as title, parented
+// to the visible window, plain text.
+void TestJanelas::mensagemReal() {
+    QVERIFY(NovoJogo());
+    Dialogos::setScriptedOnly(false);
+    QString visto;
+    ComDialogos(
+        [&](QWidget* d) {
+            auto* caixa = qobject_cast<QMessageBox*>(d);
+            QVERIFY(caixa);
+            QCOMPARE(caixa->windowTitle(), QString("VELKARO"));
+            QCOMPARE(caixa->text(), QString("Não houve nenhuma jogada."));
+            QCOMPARE(caixa->textFormat(), Qt::PlainText);
+            QCOMPARE(caixa->buttons().size(), 1);
+            QCOMPARE(caixa->standardButton(caixa->buttons().first()), QMessageBox::Ok);
+            QCOMPARE(caixa->parentWidget(), static_cast<QWidget*>(&Jogo()));
+            visto = caixa->text();
+            QTest::mouseClick(caixa->buttons().first(), Qt::LeftButton);
+        },
+        [] { QVERIFY(Clicar(Jogo().CmdTer)); });
+    QCOMPARE(visto, QString("Não houve nenhuma jogada."));
+    QCOMPARE(Visiveis(), QString("Inicio"));
+}
+
+void TestJanelas::disposicao_data() {
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QString>("controlo");
+    QTest::addColumn<QRect>("lugar");
+    QTest::addColumn<QString>("familia");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("negrito");
+
+    // clang-format off
+    QTest::newRow("LblJogo") << "Inicio" << "LblJogo" << QRect(8, 0, 441, 41) << "Averia Serif GWF" << 29 << false;
+    QTest::newRow("CmdJogar") << "Inicio" << "CmdJogar" << QRect(144, 104, 169, 41) << "Liberation Sans" << 11 << true;
+    QTest::newRow("CmdSair") << "Inicio" << "CmdSair" << QRect(144, 200, 169, 41) << "Liberation Sans" << 11 << true;
+    QTest::newRow("credits") << "Inicio" << "Label3" << QRect(8, 344, 249, 17) << "Liberation Sans" << 10 << false;
+    QTest::newRow("LblJog1") << "Jogo" << "LblJog1" << QRect(8, 120, 209, 25) << "Liberation Sans" << 13 << true;
+    QTest::newRow("TxtPont") << "Jogo" << "TxtPont" << QRect(8, 144, 209, 49) << "Dancing Script" << 32 << true;
+    QTest::newRow("LblSoma") << "Jogo" << "LblSoma" << QRect(336, 8, 137, 33) << "Liberation Sans" << 16 << true;
+    QTest::newRow("txtSoma") << "Jogo" << "txtSoma" << QRect(336, 40, 137, 41) << "Liberation Sans" << 18 << false;
+    QTest::newRow("TxtGanhar") << "Jogo" << "TxtGanhar" << QRect(336, 200, 289, 41) << "Liberation Sans" << 18 << false;
+    QTest::newRow("CmdTer") << "Jogo" << "CmdTer" << QRect(240, 392, 81, 73) << "Liberation Sans" << 11 << true;
+    QTest::newRow("Picture3") << "Jogo" << "Picture3" << QRect(152, 8, 65, 73) << "" << 0 << false;
+    QTest::newRow("Image1") << "Jogo" << "Image1" << QRect(352, 208, 257, 269) << "" << 0 << false;
+    QTest::newRow("Label2 of the rules") << "Ins" << "Label2" << QRect(24, 56, 705, 33) << "Liberation Sans" << 16 << false;
+    QTest::newRow("Label8 of the rules") << "Ins" << "Label8" << QRect(24, 200, 625, 41) << "Liberation Sans" << 16 << true;
+    QTest::newRow("Ins MENU") << "Ins" << "CmdMenu" << QRect(504, 392, 153, 41) << "Liberation Sans" << 11 << true;
+    QTest::newRow("Text1") << "Form1" << "Text1" << QRect(200, 16, 97, 25) << "Liberation Sans" << 11 << true;
+    QTest::newRow("Lblnvit") << "Form1" << "Lblnvit" << QRect(200, 80, 89, 17) << "Liberation Sans" << 13 << true;
+    QTest::newRow("Form1 Label3") << "Form1" << "Label3" << QRect(24, 120, 65, 17) << "Liberation Sans" << 10 << false;
+    // clang-format on
+}
+
+void TestJanelas::disposicao() {
+    QFETCH(QString, janela);
+    QFETCH(QString, controlo);
+    QFETCH(QRect, lugar);
+    QFETCH(QString, familia);
+    QFETCH(int, pixels);
+    QFETCH(bool, negrito);
+
+    QWidget* j = janela == "Inicio" ? static_cast<QWidget*>(&Inicio())
+                 : janela == "Jogo" ? static_cast<QWidget*>(&Jogo())
+                 : janela == "Ins"  ? static_cast<QWidget*>(&Ins())
+                                    : static_cast<QWidget*>(&Form1());
+    auto* w = j->findChild<QWidget*>(controlo);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), lugar);
+    if (familia.isEmpty()) return;
+    const QFontInfo real(w->font());
+    QVERIFY2(real.family().contains(familia), qPrintable(real.family()));
+    QCOMPARE(real.pixelSize(), pixels);
+    QCOMPARE(real.bold(), negrito);
+}
+
+void TestJanelas::janelas() {
+    struct Esperado {
+        QWidget* janela;
+        QString legenda;
+        QRect cliente;
+        bool icone;
+    };
+    const QList<Esperado> tabela = {
+        {&Inicio(), "VELKARO", QRect(263, 158, 450, 359), true},
+        {&Jogo(), "VELKARO", QRect(173, 107, 637, 494), true},
+        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", QRect(263, 171, 680, 458), true},
+        {&Form1(), "ESTATÍSTICAS (VELKARO)", QRect(), false},
+    };
+    for (const auto& e : tabela) {
+        QCOMPARE(e.janela->windowTitle(), e.legenda);
+        if (e.cliente.isValid()) {
+            QCOMPARE(e.janela->geometry(), e.cliente);
+        } else {
+            QCOMPARE(e.janela->size(), QSize(473, 350));
+        }
+        QCOMPARE(e.janela->windowIcon().isNull(), !e.icone);
+        if (e.icone) QVERIFY(e.janela->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    // Form1's empty icon is its own, not the application's.
+    QApplication::setWindowIcon(Jogo().windowIcon());
+    const bool herdou = !Form1().windowIcon().isNull();
+    QApplication::setWindowIcon(QIcon());
+    QVERIFY(!herdou);
+
+    // Backgrounds at their own size in the top-left corner, also when the
+    // window grows; the rest shows the back colour.
+    Mostrar(Jogo());
+    Jogo().resize(900, 700);
+    const QImage tela = Jogo().grab().toImage();
+    const QImage foto(QString::fromLatin1(velkaro::recursos::FundoJogo));
+    QCOMPARE(foto.size(), QSize(283, 353));
+    QCOMPARE(tela.pixelColor(1, 1).rgb(), foto.pixelColor(1, 1).rgb());
+    QCOMPARE(tela.pixelColor(880, 680), Cor(0x80000007u));
+    QCOMPARE(tela.pixelColor(300, 680), Cor(0x80000007u));
+    QCOMPARE(Cor(0x00404040u), QColor(64, 64, 64));
+    QCOMPARE(Cor(0x0000FF00u), QColor(0, 255, 0));
+    QCOMPARE(Cor(0x00E0E0E0u), QColor(224, 224, 224));
+    QCOMPARE(Cor(0x0000007Fu), QColor(127, 0, 0));
+    QCOMPARE(Cor(0x8000000Du), QApplication::palette().color(QPalette::Highlight));
+}
+
+// Before and after a match, with blank names too, every control has a name a
+// screen reader can say; a label with a caption is announced by it.
+void TestJanelas::nomesAcessiveis() {
+    auto todosTemNome = [] {
+        for (QWidget* janela : QApplication::topLevelWidgets()) {
+            for (QWidget* w : janela->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(janela)) continue;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                if (!a || a->text(QAccessible::Name).trimmed().isEmpty()) {
+                    qWarning("no accessible name: %s/%s", qPrintable(janela->windowTitle()),
+                             qPrintable(w->objectName()));
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    (void)Ins();
+    (void)Form1();
+    QVERIFY(todosTemNome());
+
+    gerador.faces = {5, 1, 4};
+    QVERIFY(NovoJogo("Ana", " "));
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(Jogo().CmdTer));
+    QVERIFY(todosTemNome());
+    const auto nome = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    QCOMPARE(nome(Jogo().LblJog1), QString("JOGADOR A:  Ana"));
+    QCOMPARE(nome(Form1().Lblja), QString("(Ana)"));
+    QCOMPARE(nome(Jogo().TxtPont), QString("Pontuação do jogador A"));
+    QCOMPARE(nome(Jogo().CmdGerar1), QString("LANÇAR"));
+    QCOMPARE(Jogo().Picture1->accessibleName(), QString("Dado 1: 5"));
+    QCOMPARE(Jogo().Picture3->accessibleName(), QString("Dado 3: 4"));
+}
+
+// Every fixed text fits, wrapped at word boundaries, in the part of its
+// label that the window shows: the whole text can be read.
+void TestJanelas::textosCabem() {
+    for (QWidget* janela : {static_cast<QWidget*>(&Inicio()), static_cast<QWidget*>(&Ins()),
+                            static_cast<QWidget*>(&Jogo()), static_cast<QWidget*>(&Form1())}) {
+        for (QLabel* r : janela->findChildren<QLabel*>()) {
+            if (r->text().isEmpty()) continue;
+            const QRect visivel =
+                r->contentsRect() & QRect(-r->pos(), janela->size());  // label coordinates
+            const QRect preciso = QFontMetrics(r->font()).boundingRect(
+                visivel, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, r->text());
+            QVERIFY2(preciso.width() <= visivel.width() && preciso.height() <= visivel.height(),
+                     qPrintable(QString("%1/%2: \"%3\" needs %4x%5, has %6x%7")
+                                    .arg(janela->windowTitle(), r->objectName(), r->text())
+                                    .arg(preciso.width())
+                                    .arg(preciso.height())
+                                    .arg(visivel.width())
+                                    .arg(visivel.height())));
+        }
+    }
+    // Label2 of the rules runs past the window: its text wraps at the edge.
+    const JanelaIns& ins = Ins();
+    QCOMPARE(ins.Label2->x() + ins.Label2->contentsRect().right(), ins.width() - 1);
+    QCOMPARE(ins.Label2->width(), 705);
+}
+
+QTEST_MAIN(TestJanelas)
+#include "test_janelas.moc"
