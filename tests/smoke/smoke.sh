@@ -34,8 +34,8 @@ xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
 xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
 
 # title_of WID: the window's _NET_WM_NAME. Not WM_NAME, which xdotool's --name
-# reads: in a C locale Qt writes that one as Latin-1 STRING and the accents no
-# longer match.
+# reads: in a C locale Qt writes that one as type STRING (Latin-1) holding UTF-8
+# bytes, and the accents no longer match.
 title_of() {
     LC_ALL=C.UTF-8 command xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null |
         sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'

@@ -21,7 +21,7 @@ start_xvfb() {
     local dir=$1 attempt n cookie end
     cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
-        n=$((1000 + SRANDOM % 29000))
+        n=$((1000 + ${SRANDOM:-$((RANDOM << 15 | RANDOM))} % 29000))
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
         rm -f "$dir/xauth"
         touch "$dir/xauth"
