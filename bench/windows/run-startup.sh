@@ -12,7 +12,7 @@ for f in "$bin/bench_startup" "$bin/bench_floor_window" "$bin/velkaro"; do
 done
 
 # The same private server as the smoke test's.
-# shellcheck source=../../tests/smoke/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../tests/smoke/xvfb.sh
 . "$(dirname "$(readlink -f "$0")")/../../tests/smoke/xvfb.sh"
 unset DISPLAY XAUTHORITY
 

@@ -13,7 +13,7 @@ set -uo pipefail
 here=$(dirname "$(readlink -f "$0")")
 # Never the user's display: only the server started below.
 unset DISPLAY XAUTHORITY
-# shellcheck source=xvfb.sh
+# shellcheck source=SCRIPTDIR/xvfb.sh
 . "$here/xvfb.sh"
 
 game=${1:?usage: smoke.sh <path to velkaro>}
@@ -180,7 +180,9 @@ answer_dialog() {
     shot "dialog-$1"
     # No window manager gives the dialog the keyboard: focus it ourselves.
     xdotool windowfocus --sync "$dlg" || fail "cannot focus the dialog for $1"
-    xdotool type --delay 30 "$2" && xdotool key Return || fail "xdotool could not type into the dialog"
+    if ! xdotool type --delay 30 "$2" || ! xdotool key Return; then
+        fail "xdotool could not type into the dialog"
+    fi
     wait_unmapped "$dlg" "the dialog for $1"
 }
 
@@ -272,12 +274,7 @@ while game_running && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
 game_running && fail "the game is still running 10 s after \"SAIR\""
 wait "$game_pid"
 status=$?
-game_pid_done=$game_pid
-game_pid=
-[ "$status" -eq 0 ] || {
-    game_pid=$game_pid_done
-    fail "the game ended with status $status"
-}
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
 note "the game ended with status 0"
 if [ -s "$work/game.log" ]; then
     echo "--- the game's output:"

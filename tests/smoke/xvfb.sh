@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by smoke.sh and bench/windows/run-startup.sh: a private Xvfb server.
 
 # alive PID: true while the process runs (an ended child stays a zombie until
