@@ -8,7 +8,11 @@ build=${1:?usage: run-startup.sh <build-dir> [-n RUNS] [-w WARMUP] [-v]}
 shift
 bin=$build/bin
 for f in "$bin/bench_startup" "$bin/bench_floor_window" "$bin/velkaro"; do
-    [ -x "$f" ] || { echo "run-startup.sh: $f is missing; build first" >&2; exit 1; }
+    [ -x "$f" ] || {
+        echo "run-startup.sh: $f is missing; build first (bench_startup needs libxcb1-dev and" \
+            "libxcb-damage0-dev)" >&2
+        exit 1
+    }
 done
 
 # The same private server as the smoke test's.
