@@ -1,0 +1,62 @@
+# shellcheck shell=bash
+# Sourced by smoke.sh and bench/windows/run-startup.sh: a private Xvfb server.
+
+# alive PID: true while the process runs (an ended child stays a zombie until
+# it is waited for, and kill -0 still finds a zombie).
+alive() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# start_xvfb DIR: starts Xvfb on a free display, reachable only with a cookie
+# kept in DIR; exports DISPLAY and XAUTHORITY and sets xvfb_pid. The server's
+# output goes to DIR/xvfb.log. Returns 1 if no server came up in 10 attempts.
+#
+# The display is drawn at random instead of taking the lowest free one (as
+# -displayfd does): under parallel tests the lowest free number is often that
+# of a server still shutting down, whose last act of unlinking its socket cuts
+# the new server off from every client.
+start_xvfb() {
+    local dir=$1 attempt n cookie end
+    cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        n=$((1000 + ${SRANDOM:-$((RANDOM << 15 | RANDOM))} % 29000))
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        rm -f "$dir/xauth"
+        touch "$dir/xauth"
+        xauth -q -f "$dir/xauth" add ":$n" . "$cookie"
+        # -noreset: by default the server resets when its last client leaves, and a
+        # client that connects during the reset is refused.
+        Xvfb ":$n" -auth "$dir/xauth" -nolisten tcp -noreset -screen 0 1280x1024x24 \
+            >"$dir/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=:$n XAUTHORITY=$dir/xauth
+        end=$((SECONDS + 10))
+        while alive "$xvfb_pid" && [ "$SECONDS" -lt "$end" ]; do
+            # Only our server knows the cookie, so a client that gets in reached it.
+            if xdpyinfo >/dev/null 2>&1; then
+                # A socket it could not create means another server held this number.
+                grep -q 'already running\|failed' "$dir/xvfb.log" || return 0
+                break
+            fi
+            sleep 0.05
+        done
+        echo "Xvfb on :$n did not come up cleanly (attempt $attempt):" >&2
+        tail -n 5 "$dir/xvfb.log" >&2
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+    done
+    return 1
+}
+
+# stop_xvfb: stops the server start_xvfb started, if any, and waits for it.
+stop_xvfb() {
+    if [ -n "${xvfb_pid:-}" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+    fi
+}
