@@ -8,11 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What the game needs to build and run.
-RUN_PKGS=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev
+RUN_PKGS=(cmake ninja-build g++ qt6-base-dev libgl-dev
     fonts-liberation2 fonts-dancingscript fonts-averia-serif-gwf)
 # What the tests and benchmarks need on top.
 TEST_PKGS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-    desktop-file-utils appstream dpkg-dev file)
+    pkgconf libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {
     local missing=() pkg
