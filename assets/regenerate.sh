@@ -82,10 +82,10 @@ src/mesa.sh "$work/mesa.png"
 render decoracao.pov "$work/decoracao.png" 750 975
 # The casino's lamps, far behind the table and out of focus, light up the dark
 # above the rail (x, y, radius, colour at the rendered size).
-lamps=(60,70,26,#ffb347 150,30,18,#ffd27a 215,120,34,#ff8a3d 330,60,22,#ffe1a0
-    410,140,30,#ffb347 505,45,40,#ff9f5a 600,110,24,#ffd27a 690,40,30,#ffc46b
-    735,150,20,#ff7a4a 20,180,22,#ffd27a 270,200,16,#ffe1a0 560,205,18,#ffb347
-    120,240,12,#ffd27a 650,235,14,#ffc46b)
+lamps=("60,70,26,#ffb347" "150,30,18,#ffd27a" "215,120,34,#ff8a3d" "330,60,22,#ffe1a0"
+    "410,140,30,#ffb347" "505,45,40,#ff9f5a" "600,110,24,#ffd27a" "690,40,30,#ffc46b"
+    "735,150,20,#ff7a4a" "20,180,22,#ffd27a" "270,200,16,#ffe1a0" "560,205,18,#ffb347"
+    "120,240,12,#ffd27a" "650,235,14,#ffc46b")
 draw=()
 for lamp in "${lamps[@]}"; do
     IFS=, read -r x y r colour <<<"$lamp"
@@ -99,10 +99,12 @@ convert "$work/decoracao.png" "$work/lamps.png" -compose screen -composite \
     -compose multiply -composite "$work/decoracao-azul.png"
 jpeg "$work/decoracao-azul.png" fotos/decoracao.jpg -filter Lanczos -resize 250x325\!
 
-# The emblem: rendered once with its alpha, reduced to every size.
+# The emblem: rendered once with its alpha, reduced to every size. The filter
+# leaves a faint haze of alpha in the corners of the small sizes: cleared.
 render emblema.pov "$work/emblema.png" 1024 1024 +UA
 for size in 16 24 32 48 64 128 256; do
-    png "$work/emblema.png" -filter Lanczos -resize ${size}x$size icon/velkaro-$size.png
+    png "$work/emblema.png" -filter Lanczos -resize ${size}x$size \
+        -channel A -level 3%,100% +channel icon/velkaro-$size.png
 done
 ico=()
 for size in 16 24 32 48; do

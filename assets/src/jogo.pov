@@ -17,13 +17,13 @@ camera {
 }
 
 // Key light high at the left, a rim light behind the dice, a faint fill.
-light_source { <-5, 8, -3.5> color rgb 1.15
+light_source { <-5, 8, -3.5> color rgb 1.35
   area_light <2.4, 0, 0>, <0, 0, 2.4>, AreaN, AreaN adaptive 1 circular orient }
 light_source { <3.5, 4.5, 7> color rgb <1.0, 0.92, 0.85> * 1.3
   area_light <2, 0, 0>, <0, 2, 0>, AreaN, AreaN adaptive 1 circular orient }
 light_source { <6, 2.5, -5> color rgb 0.22 shadowless }
 // Low behind the dice: a glint on the top faces and light through the glass.
-light_source { <0.8, 1.6, 9> color rgb <1, 0.9, 0.8> * 0.9 }
+light_source { <0.8, 1.6, 9> color rgb <1, 0.9, 0.8> * 1.2 }
 
 // Soft boxes the camera never sees: the dice mirror them as long highlights.
 #declare Softbox = box { <-1, -0.02, -1>, <1, 0.02, 1>

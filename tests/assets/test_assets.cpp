@@ -137,6 +137,8 @@ private slots:
     void faces();
     void icone();
     void iconeLidoPeloQt();
+    void iconesDoTema_data();
+    void iconesDoTema();
 };
 
 void TestAssets::imagens_data() {
@@ -308,6 +310,28 @@ void TestAssets::iconeLidoPeloQt() {
     const QIcon icone(velkaro::recursos::Icone);
     const QList<QSize> tamanhos = icone.availableSizes();
     for (int lado : {16, 24, 32, 48}) QVERIFY(tamanhos.contains(QSize(lado, lado)));
+}
+
+void TestAssets::iconesDoTema_data() {
+    QTest::addColumn<int>("lado");
+    for (int lado : {16, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString::number(lado))) << lado;
+}
+
+// The emblem rendered for the icon theme: velkaro-N.png is N x N pixels, with
+// the same transparent corners and opaque middle as the icon.
+void TestAssets::iconesDoTema() {
+    QFETCH(int, lado);
+    const QString caminho = QString(VELKARO_ICONES_DIR "/velkaro-%1.png").arg(lado);
+    QImage img(caminho);
+    QVERIFY2(!img.isNull(), qPrintable(caminho));
+    QCOMPARE(img.size(), QSize(lado, lado));
+    QVERIFY(img.hasAlphaChannel());
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(img.pixel(lado - 1, 0)), 0);
+    QCOMPARE(qAlpha(img.pixel(lado - 1, lado - 1)), 0);
+    QCOMPARE(qAlpha(img.pixel(lado / 2, lado / 2)), 255);
 }
 
 QTEST_MAIN(TestAssets)
