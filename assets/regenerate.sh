@@ -8,6 +8,9 @@
 # radiosity, the felt's noise has a fixed seed and no file carries a date.
 set -euo pipefail
 cd "$(dirname "$0")"
+# ImageMagick seeds each of its threads apart: one thread keeps the seeded
+# noise of the felt the same from run to run.
+export MAGICK_THREAD_LIMIT=1
 for tool in povray convert python3; do
     command -v "$tool" >/dev/null || { echo "regenerate.sh: $tool is missing (see the packages above)" >&2; exit 1; }
 done

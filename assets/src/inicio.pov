@@ -39,8 +39,9 @@ light_source { <6, -8, -4> color rgb 0.10 shadowless }          // faint bounce 
 #macro Falling(Rot, Spin, Pos, Fall)
   object { WhiteDie rotate Rot rotate 0.2 * clock * Spin translate Pos + 0.4 * clock * Fall }
 #end
-// The path bends round the right of the start window's column of buttons.
+// The path bends round the right of the start window's column of buttons and
+// ends clear of the credit lines in the bottom-left corner.
 Falling(<38, 20, 12>,    <9, 4, 0>,   <2.79, 5.11, 23>,  <-0.04, -0.22, 0>)
 Falling(<-35, 62, -28>,  <-6, 8, 5>,  <3.15, 1.59, 16>,  <-0.04, -0.18, 0>)
 Falling(<58, -28, 47>,   <7, -5, 6>,  <2.35, -0.29, 11>, <-0.03, -0.14, 0>)
-Falling(<-28, 215, -15>, <-5, 4, -6>, <0.3, -1.43, 7.5>, <-0.02, -0.09, 0>)
+Falling(<-28, 215, -15>, <-5, 4, -6>, <1.2, -1.52, 8.3>, <-0.02, -0.09, 0>)
