@@ -5,14 +5,17 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QShowEvent>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "dialogos.h"
@@ -51,6 +54,35 @@ constexpr std::array<Substituta, 5> Substitutas = {{
     {"Script MT Bold", {"Dancing Script", "URW Chancery L", "DejaVu Serif"}, true},
     {"Poor Richard", {"Averia Serif GWF", "Goudy Bookletter 1911", "DejaVu Serif"}, false},
 }};
+
+// An image whose compiled-in picture is decoded when it is first needed: shown,
+// painted or copied. The game window is built before the start window maps,
+// and none of its pictures is needed then.
+class ImagemDiferida final : public QLabel {
+public:
+    ImagemDiferida(QWidget* pai, const char* recurso) : QLabel(pai), recurso_(recurso) {}
+    QPixmap Figura() {
+        Decodificar();
+        return pixmap();
+    }
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        Decodificar();
+        QLabel::showEvent(evento);
+    }
+    void paintEvent(QPaintEvent* evento) override {
+        Decodificar();
+        QLabel::paintEvent(evento);
+    }
+
+private:
+    void Decodificar() {
+        if (const char* recurso = std::exchange(recurso_, nullptr))
+            setPixmap(QPixmap(QString::fromLatin1(recurso)));
+    }
+    const char* recurso_;
+};
 
 QPointer<QWidget> janelaDoManipulador;
 std::vector<QPointer<QWidget>> ordemMostradas;
@@ -194,13 +226,12 @@ CaixaDeImagem* CaixaDeImagemVazia(Janela* janela, const Controlo& c) {
 
 QLabel* Imagem(Janela* janela, const Controlo& c, const char* recurso, Esticar esticar,
                Visivel visivel) {
-    auto* i = new QLabel(janela);
+    auto* i = new ImagemDiferida(janela, recurso);
     i->setTextFormat(Qt::PlainText);
     Colocar(i, c);
     i->setFocusPolicy(Qt::NoFocus);
     i->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     i->setScaledContents(esticar == Esticar::Sim);
-    i->setPixmap(QPixmap(QString::fromLatin1(recurso)));
     if (visivel == Visivel::Nao) i->hide();
     i->lower();
     return i;
@@ -227,7 +258,7 @@ Janela::Janela(const Moldura& moldura) : QWidget(nullptr), corFundo_(Cor(moldura
     }
     // An explicitly empty icon must not fall back to the application's.
     setWindowIcon(moldura.icone ? QIcon(QString::fromLatin1(recursos::Icone)) : QIcon());
-    if (moldura.fundo) fundo_ = QPixmap(QString::fromLatin1(moldura.fundo));
+    fundoPorDecodificar_ = moldura.fundo;
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, corFundo_);
     setPalette(paleta);
@@ -236,6 +267,9 @@ Janela::Janela(const Moldura& moldura) : QWidget(nullptr), corFundo_(Cor(moldura
 void Janela::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.fillRect(rect(), corFundo_);
+    // Decoded at the first paint: the start window maps before it needs it.
+    if (const char* recurso = std::exchange(fundoPorDecodificar_, nullptr))
+        fundo_ = QPixmap(QString::fromLatin1(recurso));
     // At its own size in the top-left corner, whatever the window's size.
     if (!fundo_.isNull()) pintor.drawPixmap(0, 0, fundo_);
 }
@@ -299,8 +333,9 @@ void DefinirTexto(QLineEdit* caixa, const QString& texto) {
     caixa->setCursorPosition(0);
 }
 
-void CopiarImagem(const QLabel* origem, CaixaDeImagem* destino) {
-    destino->DefinirImagem(origem->pixmap());
+void CopiarImagem(QLabel* origem, CaixaDeImagem* destino) {
+    auto* diferida = dynamic_cast<ImagemDiferida*>(origem);
+    destino->DefinirImagem(diferida ? diferida->Figura() : origem->pixmap());
 }
 
 QWidget* JanelaDosDialogos() {

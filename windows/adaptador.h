@@ -84,7 +84,8 @@ QPushButton* Botao(Janela* janela, const Controlo& c);
 QLineEdit* CaixaDeTexto(Janela* janela, const Controlo& c);
 CaixaDeImagem* CaixaDeImagemVazia(Janela* janela, const Controlo& c);
 // An image control showing a compiled-in picture; stretched to its size or
-// kept at the picture's size; hidden images only hold a picture.
+// kept at the picture's size; hidden images only hold a picture. The picture
+// is decoded when the image is first shown, painted or copied.
 enum class Esticar { Nao, Sim };
 enum class Visivel { Nao, Sim };
 QLabel* Imagem(Janela* janela, const Controlo& c, const char* recurso, Esticar esticar,
@@ -126,6 +127,7 @@ protected:
 
 private:
     QColor corFundo_;
+    const char* fundoPorDecodificar_ = nullptr;
     QPixmap fundo_;
 };
 
@@ -139,7 +141,7 @@ void DefinirLegenda(QLabel* rotulo, const QString& legenda);  // always plain te
 void DefinirTexto(QLineEdit* caixa, const QString& texto);
 // The picture of an image (an element of a hidden image array) becomes the
 // picture of a picture box.
-void CopiarImagem(const QLabel* origem, CaixaDeImagem* destino);
+void CopiarImagem(QLabel* origem, CaixaDeImagem* destino);
 // Modal text input; a cancelled dialog gives the empty text.
 QString CaixaDeEntrada(const QString& pergunta, const QString& titulo);
 // Modal message with one OK button, titled with the program's name.
