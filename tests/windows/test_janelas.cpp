@@ -84,6 +84,7 @@ private slots:
 
     void lancamentos_data();
     void lancamentos();
+    void imagensNoPrimeiroUso();
     void limiteDoJogadorB();
     void estatisticas();
     void cargaDasEstatisticas();
@@ -149,6 +150,43 @@ void TestJanelas::lancamentos() {
         QCOMPARE(dados[d]->contentsRect().size(), QSize(65, 67));
         QCOMPARE(dados[d]->size(), QSize(65, 67) + QSize(2, 2) * dados[d]->frameWidth());
         QCOMPARE(dados[d]->accessibleName(), QString("Dado %1: %2").arg(d + 1).arg(face));
+    }
+}
+
+// The pictures are decoded only when first needed; each must still be the
+// right one when it is: the backgrounds when painted, the decoration when its
+// window shows, and every die face on its first copy.
+void TestJanelas::imagensNoPrimeiroUso() {
+    const QImage fundo(QString::fromLatin1(velkaro::recursos::FundoInicio));
+    const QImage tela = Inicio().grab().toImage();
+    for (const QPoint p : {QPoint(1, 1), QPoint(440, 60), QPoint(100, 300)}) {
+        QCOMPARE(tela.pixelColor(p).rgb(), fundo.pixelColor(p).rgb());
+    }
+
+    // The decoration, painted while its window is hidden, and shown.
+    const QImage decoracao(QString::fromLatin1(velkaro::recursos::Decoracao));
+    const auto decoracaoMostrada = [&] {
+        return Jogo().Image1->pixmap().toImage().convertToFormat(decoracao.format());
+    };
+    (void)Jogo().grab();
+    QCOMPARE(decoracaoMostrada(), decoracao);
+    Acabar();
+    Comecar();
+    QVERIFY(NovoJogo());
+    QCOMPARE(decoracaoMostrada(), decoracao);
+
+    // Every face, once each, on the first copy out of its element.
+    gerador.faces = {1, 2, 3, 4, 5, 6};
+    gerador.proxima = 0;
+    const std::array<CaixaDeImagem*, 3> dados{Jogo().Picture1, Jogo().Picture2, Jogo().Picture3};
+    for (int lancamento = 0; lancamento < 2; ++lancamento) {
+        QVERIFY(Clicar(Jogo().CmdGerar1));
+        for (std::size_t d = 0; d < dados.size(); ++d) {
+            const std::size_t face = static_cast<std::size_t>(lancamento) * 3 + d + 1;
+            const QImage esperada(QString::fromLatin1(velkaro::recursos::FacesDoDado[face - 1]));
+            QCOMPARE(dados[d]->pixmap().toImage().convertToFormat(esperada.format()), esperada);
+            QCOMPARE(dados[d]->pixmap().cacheKey(), Jogo().Image2[face - 1]->pixmap().cacheKey());
+        }
     }
 }
 
