@@ -7,9 +7,7 @@
 namespace velkaro::janelas {
 namespace {
 
-constexpr Letra Negrito8{"MS Sans Serif", 8.25, true};
 constexpr Letra Negrito12{"MS Sans Serif", 12, true};
-constexpr CorVB Branco = 0x00FFFFFFu;
 constexpr CorVB CinzentoEscuro = 0x00404040u;
 
 }  // namespace

@@ -6,13 +6,6 @@
 #include "velkaro/recursos.h"
 
 namespace velkaro::janelas {
-namespace {
-
-constexpr Letra Negrito8{"MS Sans Serif", 8.25, true};
-constexpr CorVB Branco = 0x00FFFFFFu;
-constexpr CorVB Preto = 0x00000000u;
-
-}  // namespace
 
 JanelaInicio::JanelaInicio()
     : Janela({.legenda = "VELKARO",
@@ -25,7 +18,7 @@ JanelaInicio::JanelaInicio()
     // clang-format off
     LblJogo = Rotulo(this, {.nome = "LblJogo", .legenda = "JOGO DE DADOS ",
         .esquerda = 120, .topo = 0, .largura = 6615, .altura = 615,
-        .fonte = Letra{"Poor Richard", 21.75, false}, .corTexto = 0x8000000Du, .corFundo = 0x80000004u,
+        .fonte = Letra{"Poor Richard", 21.75, false}, .corTexto = Realce, .corFundo = 0x80000004u,
         .transparente = true});
     CmdJogar = Botao(this, {.nome = "CmdJogar", .legenda = "JOGAR",
         .esquerda = 2160, .topo = 1560, .largura = 2535, .altura = 615, .fonte = Negrito8,

@@ -8,15 +8,10 @@
 namespace velkaro::janelas {
 namespace {
 
-constexpr Letra Negrito8{"MS Sans Serif", 8.25, true};
 constexpr Letra Resultado{"MS Sans Serif", 13.5, false};
 constexpr Letra Pontos{"Script MT Bold", 24, true};
 constexpr CorVB Verde = 0x0000FF00u;
-constexpr CorVB Branco = 0x00FFFFFFu;
 constexpr CorVB Cinzento = 0x00808080u;
-constexpr CorVB AreaDeTrabalho = 0x8000000Cu;
-constexpr CorVB Realce = 0x8000000Du;
-constexpr CorVB TextoRealcado = 0x8000000Eu;
 
 }  // namespace
 

@@ -44,6 +44,16 @@ struct Letra {
     bool negrito;
 };
 QFont Fonte(const Letra& letra);
+
+// Values the layouts share. The font of every push button but one:
+inline constexpr Letra Negrito8{"MS Sans Serif", 8.25, true};
+inline constexpr CorVB Branco = 0x00FFFFFFu;
+inline constexpr CorVB Preto = 0x00000000u;
+// System colours, by their index in the user's palette.
+inline constexpr CorVB AreaDeTrabalho = 0x8000000Cu;  // application workspace
+inline constexpr CorVB Realce = 0x8000000Du;          // highlight
+inline constexpr CorVB TextoRealcado = 0x8000000Eu;   // highlighted text
+inline constexpr CorVB TextoDeBotao = 0x80000012u;    // button text
 // Controls that name no font: the stand-in of the old platform's default
 // face, at the size at which the layouts' texts fit their rectangles.
 QFont FontePadrao();
