@@ -88,6 +88,20 @@ QPointer<QWidget> janelaDoManipulador;
 std::vector<QPointer<QWidget>> ordemMostradas;
 std::function<void()> fimDoPrograma;
 
+// While a window's handler runs, its dialogs belong to that window.
+class ManipuladorEmCurso {
+public:
+    explicit ManipuladorEmCurso(QWidget* janela) : antes_(janelaDoManipulador) {
+        janelaDoManipulador = janela;
+    }
+    ~ManipuladorEmCurso() { janelaDoManipulador = antes_; }
+    ManipuladorEmCurso(const ManipuladorEmCurso&) = delete;
+    ManipuladorEmCurso& operator=(const ManipuladorEmCurso&) = delete;
+
+private:
+    QPointer<QWidget> antes_;
+};
+
 void Pintar(QWidget* w, std::optional<CorVB> texto, std::optional<CorVB> fundo,
             QPalette::ColorRole papelTexto, QPalette::ColorRole papelFundo) {
     QPalette paleta = w->palette();
@@ -276,18 +290,14 @@ void Janela::paintEvent(QPaintEvent*) {
 
 void Janela::closeEvent(QCloseEvent* evento) {
     evento->ignore();
-    QPointer<QWidget> antes = janelaDoManipulador;
-    janelaDoManipulador = this;
+    const ManipuladorEmCurso emCurso(this);
     AoFechar();
-    janelaDoManipulador = antes;
 }
 
 void Janela::AoClicar(QPushButton* botao, std::function<void()> manipulador) {
     QObject::connect(botao, &QPushButton::clicked, this, [this, m = std::move(manipulador)] {
-        QPointer<QWidget> antes = janelaDoManipulador;
-        janelaDoManipulador = this;
+        const ManipuladorEmCurso emCurso(this);
         m();
-        janelaDoManipulador = antes;
     });
 }
 

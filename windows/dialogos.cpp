@@ -5,17 +5,13 @@
 #include <QMessageBox>
 #include <deque>
 #include <limits>
+#include <utility>
 
 namespace velkaro::janelas {
 namespace {
 
-struct Resposta {
-    bool cancelada;
-    QString texto;
-};
-
 struct Roteiro {
-    std::deque<Resposta> respostas;
+    std::deque<std::optional<QString>> respostas;  // nullopt: Cancel
     std::size_t mensagens = 0;
     bool responderTudo = false;
     bool soRoteiro = false;
@@ -32,11 +28,7 @@ Roteiro& roteiro() {
 }  // namespace
 
 void Dialogos::setNextAnswer(std::optional<QString> resposta) {
-    if (resposta) {
-        roteiro().respostas.push_back({false, *resposta});
-    } else {
-        roteiro().respostas.push_back({true, QString()});
-    }
+    roteiro().respostas.push_back(std::move(resposta));
 }
 void Dialogos::setNextMessageAnswer() {
     ++roteiro().mensagens;
@@ -68,9 +60,9 @@ QString Dialogos::Perguntar(QWidget* pai, const QString& pergunta, const QString
     }
     r.pedidos.push_back({PedidoDeDialogo::Tipo::Entrada, titulo, pergunta, pai});
     if (!r.respostas.empty()) {
-        Resposta resposta = r.respostas.front();
+        QString texto = r.respostas.front().value_or(QString());
         r.respostas.pop_front();
-        return resposta.cancelada ? QString() : resposta.texto;
+        return texto;
     }
     if (r.soRoteiro) {
         ++r.semResposta;
