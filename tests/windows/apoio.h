@@ -51,8 +51,8 @@ inline int fins = 0;  // how many times the program was ended
 inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
     FiltrarAvisos();
     RecomecarParaTestes();
-    Dialogos::reset();
-    Dialogos::setScriptedOnly(true);
+    Dialogs::reset();
+    Dialogs::setMode(Dialogs::Mode::Scripted);
     gerador = GeradorRoteirizado{};
     gerador.faces = std::move(faces);
     UsarGerador(&gerador);
@@ -64,7 +64,7 @@ inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
 
 inline void Acabar() {
     RecomecarParaTestes();
-    Dialogos::reset();
+    Dialogs::reset();
     DefinirFimDoPrograma(nullptr);
     QLocale::setDefault(QLocale::c());
 }
@@ -121,9 +121,9 @@ inline QString LegendaJogar() {
     return Legenda(Inicio().CmdJogar);
 }
 
-inline std::size_t Contar(PedidoDeDialogo::Tipo tipo) {
+inline std::size_t Contar(DialogRequest::Kind tipo) {
     std::size_t n = 0;
-    for (const auto& p : Dialogos::requests()) n += p.tipo == tipo ? 1 : 0;
+    for (const auto& p : Dialogs::requests()) n += p.kind == tipo ? 1 : 0;
     return n;
 }
 

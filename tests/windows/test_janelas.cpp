@@ -26,8 +26,8 @@ namespace {
 
 // Starts a match with the given names through the dialog seam.
 [[nodiscard]] bool NovoJogo(const QString& a = "Ana", const QString& b = "Rui") {
-    Dialogos::setNextAnswer(a);
-    Dialogos::setNextAnswer(b);
+    Dialogs::setNextAnswer(a);
+    Dialogs::setNextAnswer(b);
     return Clicar(Inicio().CmdJogar) && Jogo().isVisible();
 }
 
@@ -199,7 +199,7 @@ void TestJanelas::limiteDoJogadorB() {
 
     gerador.faces = {2, 3, 4};
     gerador.proxima = 0;
-    Dialogos::setNextMessageAnswer();
+    Dialogs::setNextMessageAnswer();
     QVERIFY(Clicar(Jogo().CmdGerar1));
 
     // Faces and sum are shown, nothing else, and the user is told.
@@ -210,13 +210,13 @@ void TestJanelas::limiteDoJogadorB() {
     QCOMPARE(Jogo().TxtPont2->text(), QString());
     QCOMPARE(Jogo().TxtVencedor->text(), QString("Ana"));
     QCOMPARE(Jogo().TxtGanhar->text(), QString("Ana"));
-    QCOMPARE(Dialogos::requests().size(), std::size_t{3});
-    const PedidoDeDialogo& aviso = Dialogos::requests().back();
-    QCOMPARE(aviso.tipo, PedidoDeDialogo::Tipo::Mensagem);
-    QCOMPARE(aviso.titulo, QString("VELKARO"));
-    QCOMPARE(aviso.texto, QString("O Jogador B atingiu o máximo de 32767 pontos. "
+    QCOMPARE(Dialogs::requests().size(), std::size_t{3});
+    const DialogRequest& aviso = Dialogs::requests().back();
+    QCOMPARE(aviso.kind, DialogRequest::Kind::Message);
+    QCOMPARE(aviso.title, QString("VELKARO"));
+    QCOMPARE(aviso.text, QString("O Jogador B atingiu o máximo de 32767 pontos. "
                                   "Este lançamento não foi contado."));
-    QCOMPARE(aviso.pai, static_cast<const QWidget*>(&Jogo()));
+    QCOMPARE(aviso.parent, static_cast<const QWidget*>(&Jogo()));
     QCOMPARE(APartida().Jogadas, antes.Jogadas);
     QCOMPARE(APartida().VitoriasA, antes.VitoriasA);
     QCOMPARE(APartida().VitoriasB, antes.VitoriasB);
@@ -231,7 +231,7 @@ void TestJanelas::limiteDoJogadorB() {
     QCOMPARE(Visiveis(), QString("Jogo+Form1"));
     QCOMPARE(Form1().Text1->text(), QString("2"));
     QCOMPARE(Form1().Text3->text(), QString("32767"));
-    QCOMPARE(Dialogos::unanswered(), std::size_t{0});
+    QCOMPARE(Dialogs::unanswered(), std::size_t{0});
 }
 
 void TestJanelas::estatisticas() {
@@ -417,7 +417,7 @@ void TestJanelas::dialogosReais_data() {
 void TestJanelas::dialogosReais() {
     QFETCH(QString, nomeA);
     QFETCH(bool, cancelarB);
-    Dialogos::setScriptedOnly(false);
+    Dialogs::setMode(Dialogs::Mode::Real);
 
     QStringList vistos;
     int n = 0;
@@ -457,7 +457,7 @@ void TestJanelas::dialogosReais() {
 // to the visible window, plain text.
 void TestJanelas::mensagemReal() {
     QVERIFY(NovoJogo());
-    Dialogos::setScriptedOnly(false);
+    Dialogs::setMode(Dialogs::Mode::Real);
     QString visto;
     ComDialogos(
         [&](QWidget* d) {

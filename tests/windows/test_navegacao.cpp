@@ -33,7 +33,7 @@ void TestNavegacao::arranque() {
     // The load step wrote the still empty names.
     QCOMPARE(Jogo().LblJog1->text(), QString());
     QCOMPARE(Jogo().LblJog2->text(), QString());
-    QVERIFY(Dialogos::requests().empty());
+    QVERIFY(Dialogs::requests().empty());
 }
 
 void TestNavegacao::cliques_data() {
@@ -108,8 +108,8 @@ void TestNavegacao::cliques_data() {
 void TestNavegacao::cliques() {
     QFETCH(QString, passos);
     QFETCH(QStringList, nomes);
-    for (const QString& nome : nomes) Dialogos::setNextAnswer(nome);
-    for (int i = 0; i < 4; ++i) Dialogos::setNextMessageAnswer();
+    for (const QString& nome : nomes) Dialogs::setNextAnswer(nome);
+    for (int i = 0; i < 4; ++i) Dialogs::setNextMessageAnswer();
 
     QVERIFY(Percorrer(passos));
 
@@ -118,11 +118,11 @@ void TestNavegacao::cliques() {
     QTEST(Q(TextoDeValor(APartida().Jogadas)), "jogadas");
     QTEST(Jogo().TxtPont->text(), "pont");
     QTEST(Jogo().LblJog1->text(), "lblJog1");
-    QTEST(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Entrada)), "perguntas");
-    QTEST(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Mensagem)), "mensagens");
+    QTEST(static_cast<int>(Contar(DialogRequest::Kind::Input)), "perguntas");
+    QTEST(static_cast<int>(Contar(DialogRequest::Kind::Message)), "mensagens");
     QTEST(Existe(NomeDeJanela::Form1), "form1Existe");
     QTEST(fins, "fins");
-    QCOMPARE(Dialogos::unanswered(), std::size_t{0});
+    QCOMPARE(Dialogs::unanswered(), std::size_t{0});
     // Counters never pass the plays.
     const auto& p = APartida();
     QVERIFY(p.VitoriasA.value_or(0) + p.VitoriasB <= p.Jogadas.value_or(0));
@@ -159,8 +159,8 @@ void TestNavegacao::fecharNaBarra_data() {
 void TestNavegacao::fecharNaBarra() {
     QFETCH(QString, passos);
     QFETCH(QString, janela);
-    Dialogos::setNextAnswer(QString("Ana"));
-    Dialogos::setNextAnswer(QString("Rui"));
+    Dialogs::setNextAnswer(QString("Ana"));
+    Dialogs::setNextAnswer(QString("Rui"));
     QVERIFY(Percorrer(passos));
 
     QWidget* w = janela == "Inicio" ? static_cast<QWidget*>(&Inicio())
@@ -181,8 +181,8 @@ void TestNavegacao::fecharNaBarra() {
 
 // A whole match with Tab and Space only, in the layouts' tab order.
 void TestNavegacao::teclado() {
-    Dialogos::setNextAnswer(QString("Ana"));
-    Dialogos::setNextAnswer(QString("Rui"));
+    Dialogs::setNextAnswer(QString("Ana"));
+    Dialogs::setNextAnswer(QString("Rui"));
 
     auto ativar = [](QWidget* janela) {
         janela->activateWindow();
