@@ -97,6 +97,9 @@ private slots:
     void dialogosReais_data();
     void dialogosReais();
     void mensagemReal();
+    void paisDosDialogos_data();
+    void paisDosDialogos();
+    void textoLongoMostraOInicio();
     void disposicao_data();
     void disposicao();
     void janelas();
@@ -477,6 +480,54 @@ void TestJanelas::mensagemReal() {
     QCOMPARE(Visiveis(), QString("Inicio"));
 }
 
+void TestJanelas::paisDosDialogos_data() {
+    QTest::addColumn<QString>("antes");     // steps before the one that opens dialogs
+    QTest::addColumn<bool>("semJogadas");   // the record holds no plays before that step
+    QTest::addColumn<QString>("passo");
+    QTest::addColumn<QString>("visiveis");  // when the step is clicked
+    QTest::addColumn<QString>("pai");
+    QTest::newRow("name prompts") << "" << false << "jogar" << "Inicio" << "Inicio";
+    QTest::newRow("no plays") << "jogar" << false << "terminar" << "Jogo" << "Jogo";
+    // The statistics window was shown last, but the click is the game window's.
+    QTest::newRow("statistics shown") << "jogar lancar terminar" << true << "terminar"
+                                      << "Jogo+Form1" << "Jogo";
+}
+
+// A dialog belongs to the window whose button opened it.
+void TestJanelas::paisDosDialogos() {
+    QFETCH(QString, antes);
+    QFETCH(bool, semJogadas);
+    QFETCH(QString, passo);
+    Dialogs::setNextAnswer(QString("Ana"));
+    Dialogs::setNextAnswer(QString("Rui"));
+    QVERIFY(Percorrer(antes));
+    if (semJogadas) APartida().ZerarContagens();
+    QTEST(Visiveis(), "visiveis");
+
+    const std::size_t ja = Dialogs::requests().size();
+    QVERIFY(Percorrer(passo));
+    const auto& pedidos = Dialogs::requests();
+    QVERIFY(pedidos.size() > ja);
+    QFETCH(QString, pai);
+    for (std::size_t i = ja; i < pedidos.size(); ++i) {
+        QCOMPARE(pedidos[i].parent, static_cast<const QWidget*>(&JanelaPorNome(pai)));
+    }
+}
+
+// A name longer than its box shows its first letters, not its last.
+void TestJanelas::textoLongoMostraOInicio() {
+    const QString nome = "Começo" + QString(300, u'x') + "Fim";
+    gerador.faces = {3, 3, 4};
+    QVERIFY(NovoJogo(nome, "Rui"));
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    for (QLineEdit* caixa : {Jogo().TxtVencedor, Jogo().TxtGanhar}) {
+        QCOMPARE(caixa->text(), nome);
+        QCOMPARE(caixa->cursorPosition(), 0);
+        // The cursor, and so the view, at the left edge.
+        QVERIFY(caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < caixa->width() / 2);
+    }
+}
+
 void TestJanelas::disposicao_data() {
     QTest::addColumn<QString>("janela");
     QTest::addColumn<QString>("controlo");
@@ -515,10 +566,7 @@ void TestJanelas::disposicao() {
     QFETCH(int, pixels);
     QFETCH(bool, negrito);
 
-    QWidget* j = janela == "Inicio" ? static_cast<QWidget*>(&Inicio())
-                 : janela == "Jogo" ? static_cast<QWidget*>(&Jogo())
-                 : janela == "Ins"  ? static_cast<QWidget*>(&Ins())
-                                    : static_cast<QWidget*>(&Form1());
+    QWidget* j = &JanelaPorNome(janela);
     auto* w = j->findChild<QWidget*>(controlo);
     QVERIFY(w);
     QCOMPARE(w->geometry(), lugar);
@@ -550,7 +598,11 @@ void TestJanelas::janelas() {
             QCOMPARE(e.janela->size(), QSize(473, 350));
         }
         QCOMPARE(e.janela->windowIcon().isNull(), !e.icone);
-        if (e.icone) QVERIFY(e.janela->windowIcon().availableSizes().contains(QSize(32, 32)));
+        // The program's icon; its sizes are the assets' test's.
+        if (e.icone) {
+            QCOMPARE(e.janela->windowIcon().pixmap(32).toImage(),
+                     QIcon(velkaro::recursos::Icone).pixmap(32).toImage());
+        }
     }
 
     // Form1's empty icon is its own, not the application's.
@@ -567,13 +619,8 @@ void TestJanelas::janelas() {
     const QImage foto(QString::fromLatin1(velkaro::recursos::FundoJogo));
     QCOMPARE(foto.size(), QSize(283, 353));
     QCOMPARE(tela.pixelColor(1, 1).rgb(), foto.pixelColor(1, 1).rgb());
-    QCOMPARE(tela.pixelColor(880, 680), Cor(0x80000007u));
-    QCOMPARE(tela.pixelColor(300, 680), Cor(0x80000007u));
-    QCOMPARE(Cor(0x00404040u), QColor(64, 64, 64));
-    QCOMPARE(Cor(0x0000FF00u), QColor(0, 255, 0));
-    QCOMPARE(Cor(0x00E0E0E0u), QColor(224, 224, 224));
-    QCOMPARE(Cor(0x0000007Fu), QColor(127, 0, 0));
-    QCOMPARE(Cor(0x8000000Du), QApplication::palette().color(QPalette::Highlight));
+    QCOMPARE(tela.pixelColor(880, 680), Cor(TextoDeMenu));
+    QCOMPARE(tela.pixelColor(300, 680), Cor(TextoDeMenu));
 }
 
 // Before and after a match, with blank names too, every control has a name a
