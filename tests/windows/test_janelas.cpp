@@ -218,7 +218,7 @@ void TestJanelas::limiteDoJogadorB() {
     QCOMPARE(aviso.kind, DialogRequest::Kind::Message);
     QCOMPARE(aviso.title, QString("VELKARO"));
     QCOMPARE(aviso.text, QString("O Jogador B atingiu o máximo de 32767 pontos. "
-                                  "Este lançamento não foi contado."));
+                                 "Este lançamento não foi contado."));
     QCOMPARE(aviso.parent, static_cast<const QWidget*>(&Jogo()));
     QCOMPARE(APartida().Jogadas, antes.Jogadas);
     QCOMPARE(APartida().VitoriasA, antes.VitoriasA);
@@ -481,16 +481,18 @@ void TestJanelas::mensagemReal() {
 }
 
 void TestJanelas::paisDosDialogos_data() {
-    QTest::addColumn<QString>("antes");     // steps before the one that opens dialogs
-    QTest::addColumn<bool>("semJogadas");   // the record holds no plays before that step
+    QTest::addColumn<QString>("antes");    // steps before the one that opens dialogs
+    QTest::addColumn<bool>("semJogadas");  // the record holds no plays before that step
     QTest::addColumn<QString>("passo");
     QTest::addColumn<QString>("visiveis");  // when the step is clicked
     QTest::addColumn<QString>("pai");
+    // clang-format off
     QTest::newRow("name prompts") << "" << false << "jogar" << "Inicio" << "Inicio";
     QTest::newRow("no plays") << "jogar" << false << "terminar" << "Jogo" << "Jogo";
     // The statistics window was shown last, but the click is the game window's.
     QTest::newRow("statistics shown") << "jogar lancar terminar" << true << "terminar"
                                       << "Jogo+Form1" << "Jogo";
+    // clang-format on
 }
 
 // A dialog belongs to the window whose button opened it.
@@ -524,7 +526,8 @@ void TestJanelas::textoLongoMostraOInicio() {
         QCOMPARE(caixa->text(), nome);
         QCOMPARE(caixa->cursorPosition(), 0);
         // The cursor, and so the view, at the left edge.
-        QVERIFY(caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < caixa->width() / 2);
+        QVERIFY(caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
+                caixa->width() / 2);
     }
 }
 

@@ -12,15 +12,15 @@ namespace {
 
 // What a sequence of clicks leaves. Unnamed fields: the state at start-up.
 struct Depois {
-    QString visiveis;                 // the visible windows, as Visiveis() joins them
-    QString legenda = "JOGAR";        // of CmdJogar
-    QString jogadas{};                // the record's plays, as shown
-    QString pont{};                   // TxtPont
+    QString visiveis;           // the visible windows, as Visiveis() joins them
+    QString legenda = "JOGAR";  // of CmdJogar
+    QString jogadas{};          // the record's plays, as shown
+    QString pont{};             // TxtPont
     QString lblJog1{};
-    int perguntas = 0;                // input dialogs opened
-    int mensagens = 0;                // message boxes opened
+    int perguntas = 0;  // input dialogs opened
+    int mensagens = 0;  // message boxes opened
     bool form1Existe = false;
-    int fins = 0;                     // times the program was ended
+    int fins = 0;  // times the program was ended
 };
 
 }  // namespace
