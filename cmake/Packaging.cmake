@@ -10,20 +10,18 @@ set(VELKARO_APP_ID org.velkaro.Velkaro)
 # Every size the icon recipe renders as a PNG.
 set(VELKARO_ICON_SIZES 16 24 32 48 64 128 256)
 
-if(TARGET velkaro)
-    install(TARGETS velkaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS velkaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-    # The program file carries the icon on Windows. windres finds the .ico
-    # beside the script; the include path is there for rc.exe.
-    if(WIN32)
-        enable_language(RC)
-        set(_velkaro_rc "${CMAKE_CURRENT_SOURCE_DIR}/assets/velkaro.rc")
-        target_sources(velkaro PRIVATE "${_velkaro_rc}")
-        set_property(SOURCE "${_velkaro_rc}" APPEND PROPERTY
-            INCLUDE_DIRECTORIES "${CMAKE_CURRENT_SOURCE_DIR}/assets")
-        set_property(SOURCE "${_velkaro_rc}" APPEND PROPERTY
-            OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/velkaro.ico")
-    endif()
+# The program file carries the icon on Windows. windres finds the .ico
+# beside the script; the include path is there for rc.exe.
+if(WIN32)
+    enable_language(RC)
+    set(_velkaro_rc "${CMAKE_CURRENT_SOURCE_DIR}/assets/velkaro.rc")
+    target_sources(velkaro PRIVATE "${_velkaro_rc}")
+    set_property(SOURCE "${_velkaro_rc}" APPEND PROPERTY
+        INCLUDE_DIRECTORIES "${CMAKE_CURRENT_SOURCE_DIR}/assets")
+    set_property(SOURCE "${_velkaro_rc}" APPEND PROPERTY
+        OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/velkaro.ico")
 endif()
 
 # Menu entry, icon theme and software-centre metadata: freedesktop.org

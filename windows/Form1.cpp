@@ -71,23 +71,35 @@ JanelaForm1::JanelaForm1()
 }
 
 void JanelaForm1::Carregar() {
-    const Partida& partida = APartida();
-    DefinirTexto(Form1().Text1, Q(TextoDeValor(partida.Jogadas)));
-    DefinirTexto(Form1().Text2, Q(TextoDeValor(partida.VitoriasA)));
-    DefinirTexto(Form1().Text3, Q(TextoDeValor(partida.VitoriasB)));
-    DefinirTexto(Form1().Text4, Q(TextoDeValor(partida.FreqA, SeparadorDecimal())));
-    DefinirTexto(Form1().Text5, Q(TextoDeValor(partida.FreqB, SeparadorDecimal())));
+    MostrarContagens(APartida());
+    MostrarFrequencias(APartida());
+}
+
+void JanelaForm1::MostrarNomes(const Partida& partida) {
+    DefinirLegenda(Lblja, QStringLiteral("(") + Q(TextoDeValor(partida.NomeA)) + u')');
+    DefinirLegenda(Lbljb, QStringLiteral("(") + Q(TextoDeValor(partida.NomeB)) + u')');
+}
+
+void JanelaForm1::MostrarContagens(const Partida& partida) {
+    DefinirTexto(Text1, Q(TextoDeValor(partida.Jogadas)));
+    DefinirTexto(Text2, Q(TextoDeValor(partida.VitoriasA)));
+    DefinirTexto(Text3, Q(TextoDeValor(partida.VitoriasB)));
+}
+
+void JanelaForm1::MostrarFrequencias(const Partida& partida) {
+    DefinirTexto(Text4, Q(TextoDeValor(partida.FreqA, SeparadorDecimal())));
+    DefinirTexto(Text5, Q(TextoDeValor(partida.FreqB, SeparadorDecimal())));
+}
+
+void JanelaForm1::Limpar() {
+    for (QLineEdit* caixa : {Text1, Text2, Text3, Text4, Text5}) DefinirTexto(caixa, QString());
 }
 
 void JanelaForm1::Command1_Click() {
     Esconder(Jogo());
-    Esconder(Form1());
+    Esconder(*this);
     Mostrar(Inicio());
-    DefinirTexto(Form1().Text1, QString());
-    DefinirTexto(Form1().Text2, QString());
-    DefinirTexto(Form1().Text3, QString());
-    DefinirTexto(Form1().Text4, QString());
-    DefinirTexto(Form1().Text5, QString());
+    Limpar();
     APartida().ZerarContagens();
 }
 

@@ -2,7 +2,8 @@
 // just ended, shown over the game window.
 #pragma once
 
-#include "adaptador.h"
+#include "controlos.h"
+#include "velkaro/partida.h"
 
 namespace velkaro::janelas {
 
@@ -25,6 +26,14 @@ public:
     QLabel* Lblnj;
     QLabel* Lbljb;
     QLabel* Lblnvit;
+
+    // What the game window's "TERMINAR" writes: the names in brackets, then
+    // plays and wins, then, once computed, the frequencies.
+    void MostrarNomes(const Partida& partida);
+    void MostrarContagens(const Partida& partida);
+    void MostrarFrequencias(const Partida& partida);
+    // The five boxes become empty.
+    void Limpar();
 
     void Command1_Click();
     // The title bar's close button only hides the window (the default).

@@ -13,12 +13,12 @@ JanelaInicio::JanelaInicio()
               .topo = 2370,
               .largura = 6750,
               .altura = 5385,
-              .corFundo = 0x80000004u,
+              .corFundo = Menu,
               .fundo = recursos::FundoInicio}) {
     // clang-format off
     LblJogo = Rotulo(this, {.nome = "LblJogo", .legenda = "JOGO DE DADOS ",
         .esquerda = 120, .topo = 0, .largura = 6615, .altura = 615,
-        .fonte = Letra{"Poor Richard", 21.75, false}, .corTexto = Realce, .corFundo = 0x80000004u,
+        .fonte = Letra{"Poor Richard", 21.75, false}, .corTexto = Realce, .corFundo = Menu,
         .transparente = true});
     CmdJogar = Botao(this, {.nome = "CmdJogar", .legenda = "JOGAR",
         .esquerda = 2160, .topo = 1560, .largura = 2535, .altura = 615, .fonte = Negrito8,
@@ -47,30 +47,20 @@ JanelaInicio::JanelaInicio()
 }
 
 void JanelaInicio::CmdJogar_Click() {
-    if (Legenda(Inicio().CmdJogar) == QStringLiteral("JOGAR")) {
-        Partida& partida = APartida();
-        partida.Jogadas = 0;
-        partida.VitoriasA = 0;
-        partida.VitoriasB = 0;
-        DefinirTexto(Jogo().TxtGanhar, QString());
-        DefinirTexto(Jogo().txtSoma, QString());
-        DefinirTexto(Jogo().TxtVencedor, QString());
-        DefinirTexto(Jogo().TxtPont, QString());
-        DefinirTexto(Jogo().TxtPont2, QString());
+    if (Legenda(CmdJogar) == QStringLiteral("JOGAR")) {
+        Jogo().LimparResultados();
         const QString nomeA = CaixaDeEntrada(QStringLiteral("Nome do Jogador A:"), "VELKARO");
         const QString nomeB = CaixaDeEntrada(QStringLiteral("Nome do Jogador B:"), "VELKARO");
-        partida.IniciarPartida(U8(nomeA), U8(nomeB));
-        DefinirLegenda(Jogo().LblJog1,
-                       QStringLiteral("JOGADOR A:  ") + Q(TextoDeValor(partida.NomeA)));
-        DefinirLegenda(Jogo().LblJog2,
-                       QStringLiteral("JOGADOR B:  ") + Q(TextoDeValor(partida.NomeB)));
+        // Zeroes the counters too; no window shows them while the dialogs are open.
+        APartida().IniciarPartida(U8(nomeA), U8(nomeB));
+        Jogo().MostrarJogadores(APartida());
     }
-    Esconder(Inicio());
+    Esconder(*this);
     Mostrar(Jogo());
 }
 
 void JanelaInicio::CmdIns_Click() {
-    Esconder(Inicio());
+    Esconder(*this);
     Mostrar(Ins());
 }
 

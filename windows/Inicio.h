@@ -2,7 +2,7 @@
 // "JOGAR" begins a new match, anything else resumes the one in progress.
 #pragma once
 
-#include "adaptador.h"
+#include "controlos.h"
 
 namespace velkaro::janelas {
 

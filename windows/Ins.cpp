@@ -17,11 +17,11 @@ JanelaIns::JanelaIns()
               .topo = 2565,
               .largura = 10200,
               .altura = 6870,
-              .corFundo = 0x80000008u}) {
+              .corFundo = TextoDeJanela}) {
     // clang-format off
     CmdMenu = Botao(this, {.nome = "CmdMenu", .legenda = "MENU",
         .esquerda = 7560, .topo = 5880, .largura = 2295, .altura = 615,
-        .fonte = Letra{"MS Sans Serif", 8.25, true}});
+        .fonte = Negrito8});
     Label1 = Rotulo(this, {.nome = "Label1",
         .legenda = "Para terminar o jogo e ver as estatísticas do jogo carregue em \"TERMINAR\".",
         .esquerda = 360, .topo = 4920, .largura = 8775, .altura = 495,
@@ -66,7 +66,7 @@ JanelaIns::JanelaIns()
 }
 
 void JanelaIns::CmdMenu_Click() {
-    Esconder(Ins());
+    Esconder(*this);
     Mostrar(Inicio());
 }
 

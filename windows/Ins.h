@@ -1,7 +1,7 @@
 // The rules window: the rules and how to play, and MENU back to the start.
 #pragma once
 
-#include "adaptador.h"
+#include "controlos.h"
 
 namespace velkaro::janelas {
 

@@ -21,7 +21,7 @@ JanelaJogo::JanelaJogo()
               .topo = 1605,
               .largura = 9555,
               .altura = 7410,
-              .corFundo = 0x80000007u,
+              .corFundo = TextoDeMenu,
               .fundo = recursos::FundoJogo}) {
     // clang-format off
     LblJog1 = Rotulo(this, {.nome = "LblJog1", .legenda = "JOGADOR A:",
@@ -105,24 +105,34 @@ JanelaJogo::JanelaJogo()
 }
 
 void JanelaJogo::Carregar() {
-    Esconder(Jogo());
+    Esconder(*this);
     Mostrar(Inicio());
-    DefinirLegenda(Jogo().LblJog1, Q(TextoDeValor(APartida().NomeA)));
-    DefinirLegenda(Jogo().LblJog2, Q(TextoDeValor(APartida().NomeB)));
+    DefinirLegenda(LblJog1, Q(TextoDeValor(APartida().NomeA)));
+    DefinirLegenda(LblJog2, Q(TextoDeValor(APartida().NomeB)));
+}
+
+void JanelaJogo::LimparResultados() {
+    for (QLineEdit* caixa : {TxtPont, TxtPont2, txtSoma, TxtVencedor, TxtGanhar})
+        DefinirTexto(caixa, QString());
+}
+
+void JanelaJogo::MostrarJogadores(const Partida& partida) {
+    DefinirLegenda(LblJog1, QStringLiteral("JOGADOR A:  ") + Q(TextoDeValor(partida.NomeA)));
+    DefinirLegenda(LblJog2, QStringLiteral("JOGADOR B:  ") + Q(TextoDeValor(partida.NomeB)));
 }
 
 void JanelaJogo::CmdGerar1_Click() {
     Partida& partida = APartida();
     const Lancamento lancamento = Lancar(partida, OGerador());
 
-    const std::array<CaixaDeImagem*, 3> dados = {Jogo().Picture1, Jogo().Picture2, Jogo().Picture3};
+    const std::array<CaixaDeImagem*, 3> dados = {Picture1, Picture2, Picture3};
     for (std::size_t i = 0; i < dados.size(); ++i) {
         const float face = lancamento.Faces[i];
-        CopiarImagem(Jogo().Image2.at(static_cast<std::size_t>(face) - 1), dados[i]);
+        CopiarImagem(Image2.at(static_cast<std::size_t>(face) - 1), dados[i]);
         DefinirNomeAcessivel(dados[i],
                              QStringLiteral("Dado %1: %2").arg(i + 1).arg(Q(TextoDeValor(face))));
     }
-    DefinirTexto(Jogo().txtSoma, Q(TextoDeValor(lancamento.Soma)));
+    DefinirTexto(txtSoma, Q(TextoDeValor(lancamento.Soma)));
 
     if (lancamento.Falha == FalhaLancamento::LimiteVitoriasB) {
         // The throw did not count; the record is as it was. Say so and go on.
@@ -134,22 +144,22 @@ void JanelaJogo::CmdGerar1_Click() {
 
     switch (lancamento.Vencedor) {
         case Jogador::JogadorA:
-            DefinirTexto(Jogo().TxtPont, Q(TextoDeValor(partida.VitoriasA)));
-            DefinirTexto(Jogo().TxtVencedor, Q(lancamento.TextoVencedor));
+            DefinirTexto(TxtPont, Q(TextoDeValor(partida.VitoriasA)));
+            DefinirTexto(TxtVencedor, Q(lancamento.TextoVencedor));
             break;
         case Jogador::JogadorB:
-            DefinirTexto(Jogo().TxtPont2, Q(TextoDeValor(partida.VitoriasB)));
-            DefinirTexto(Jogo().TxtVencedor, Q(lancamento.TextoVencedor));
+            DefinirTexto(TxtPont2, Q(TextoDeValor(partida.VitoriasB)));
+            DefinirTexto(TxtVencedor, Q(lancamento.TextoVencedor));
             break;
         case Jogador::Nenhum:
-            DefinirTexto(Jogo().TxtVencedor, QStringLiteral(" "));
+            DefinirTexto(TxtVencedor, QStringLiteral(" "));
             break;
     }
-    DefinirTexto(Jogo().TxtGanhar, Q(lancamento.TextoLider));
+    DefinirTexto(TxtGanhar, Q(lancamento.TextoLider));
 }
 
 void JanelaJogo::CmdMenu_Click() {
-    Esconder(Jogo());
+    Esconder(*this);
     Mostrar(Inicio());
     DefinirLegenda(Inicio().CmdJogar, QStringLiteral("CONTINUAR"));
 }
@@ -158,25 +168,19 @@ void JanelaJogo::CmdTer_Click() {
     Partida& partida = APartida();
     if (partida.Jogadas.value_or(0) == 0) {
         CaixaDeMensagem(QStringLiteral("Não houve nenhuma jogada."));
-        Esconder(Jogo());
+        Esconder(*this);
         Mostrar(Inicio());
         return;
     }
-    DefinirTexto(Jogo().TxtPont, QString());
-    DefinirTexto(Jogo().TxtPont2, QString());
-    DefinirTexto(Jogo().txtSoma, QString());
-    DefinirTexto(Jogo().TxtVencedor, QString());
-    DefinirTexto(Jogo().TxtGanhar, QString());
+    // The run's first Form1() creates and loads the statistics window before
+    // the names are set.
+    LimparResultados();
     DefinirLegenda(Inicio().CmdJogar, QStringLiteral("JOGAR"));
-    DefinirLegenda(Form1().Lblja, QStringLiteral("(") + Q(TextoDeValor(partida.NomeA)) + u')');
-    DefinirLegenda(Form1().Lbljb, QStringLiteral("(") + Q(TextoDeValor(partida.NomeB)) + u')');
+    Form1().MostrarNomes(partida);
     Mostrar(Form1());
-    DefinirTexto(Form1().Text1, Q(TextoDeValor(partida.Jogadas)));
-    DefinirTexto(Form1().Text2, Q(TextoDeValor(partida.VitoriasA)));
-    DefinirTexto(Form1().Text3, Q(TextoDeValor(partida.VitoriasB)));
+    Form1().MostrarContagens(partida);
     (void)CalcularEstatisticas(partida);  // true: there were plays
-    DefinirTexto(Form1().Text4, Q(TextoDeValor(partida.FreqA, SeparadorDecimal())));
-    DefinirTexto(Form1().Text5, Q(TextoDeValor(partida.FreqB, SeparadorDecimal())));
+    Form1().MostrarFrequencias(partida);
 }
 
 }  // namespace velkaro::janelas

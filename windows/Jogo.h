@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "adaptador.h"
+#include "controlos.h"
+#include "velkaro/partida.h"
 
 namespace velkaro::janelas {
 
@@ -31,6 +32,11 @@ public:
     QPushButton* CmdTer;
     QLabel* Image1;
     std::array<QLabel*, 6> Image2;
+
+    // Empties the five result boxes: a new match and "TERMINAR" both do.
+    void LimparResultados();
+    // "JOGADOR A:  " and "JOGADOR B:  " followed by the match's names.
+    void MostrarJogadores(const Partida& partida);
 
     void CmdGerar1_Click();
     void CmdMenu_Click();

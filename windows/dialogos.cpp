@@ -10,98 +10,95 @@
 namespace velkaro::janelas {
 namespace {
 
-struct Roteiro {
-    std::deque<std::optional<QString>> respostas;  // nullopt: Cancel
-    std::size_t mensagens = 0;
-    bool responderTudo = false;
-    bool soRoteiro = false;
-    std::vector<PedidoDeDialogo> pedidos;
-    std::size_t semResposta = 0;
-    std::size_t respondidosTodos = 0;
+struct Script {
+    Dialogs::Mode mode = Dialogs::Mode::Real;
+    std::deque<std::optional<QString>> answers;  // nullopt: Cancel
+    std::size_t messageAnswers = 0;
+    std::vector<DialogRequest> requests;
+    std::size_t unanswered = 0;
+    std::size_t answeredAll = 0;
 };
 
-Roteiro& roteiro() {
-    static Roteiro r;
-    return r;
+Script& script() {
+    static Script s;
+    return s;
+}
+
+// Records the request and says whether the dialog is answered without opening:
+// in AnswerAll mode, from the queue, or as unanswered in Scripted mode.
+bool AnsweredWithoutOpening(Script& s, DialogRequest request, bool queued) {
+    if (s.mode == Dialogs::Mode::AnswerAll) {
+        ++s.answeredAll;
+        return true;
+    }
+    s.requests.push_back(std::move(request));
+    if (queued) return true;
+    if (s.mode == Dialogs::Mode::Scripted) {
+        ++s.unanswered;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-void Dialogos::setNextAnswer(std::optional<QString> resposta) {
-    roteiro().respostas.push_back(std::move(resposta));
+void Dialogs::setMode(Mode mode) {
+    script().mode = mode;
 }
-void Dialogos::setNextMessageAnswer() {
-    ++roteiro().mensagens;
+void Dialogs::setNextAnswer(std::optional<QString> answer) {
+    script().answers.push_back(std::move(answer));
 }
-void Dialogos::setAnswerAll(bool responder) {
-    roteiro().responderTudo = responder;
+void Dialogs::setNextMessageAnswer() {
+    ++script().messageAnswers;
 }
-void Dialogos::setScriptedOnly(bool soRoteiro) {
-    roteiro().soRoteiro = soRoteiro;
+void Dialogs::reset() {
+    script() = Script{};
 }
-void Dialogos::reset() {
-    roteiro() = Roteiro{};
+const std::vector<DialogRequest>& Dialogs::requests() {
+    return script().requests;
 }
-const std::vector<PedidoDeDialogo>& Dialogos::requests() {
-    return roteiro().pedidos;
+std::size_t Dialogs::unanswered() {
+    return script().unanswered;
 }
-std::size_t Dialogos::unanswered() {
-    return roteiro().semResposta;
-}
-std::size_t Dialogos::answeredAll() {
-    return roteiro().respondidosTodos;
+std::size_t Dialogs::answeredAll() {
+    return script().answeredAll;
 }
 
-QString Dialogos::Perguntar(QWidget* pai, const QString& pergunta, const QString& titulo) {
-    auto& r = roteiro();
-    if (r.responderTudo) {
-        ++r.respondidosTodos;
-        return QString();
-    }
-    r.pedidos.push_back({PedidoDeDialogo::Tipo::Entrada, titulo, pergunta, pai});
-    if (!r.respostas.empty()) {
-        QString texto = r.respostas.front().value_or(QString());
-        r.respostas.pop_front();
-        return texto;
-    }
-    if (r.soRoteiro) {
-        ++r.semResposta;
-        return QString();
+QString Dialogs::ask(QWidget* parent, const QString& prompt, const QString& title) {
+    auto& s = script();
+    const bool queued = s.mode != Mode::AnswerAll && !s.answers.empty();
+    if (AnsweredWithoutOpening(s, {DialogRequest::Kind::Input, title, prompt, parent}, queued)) {
+        if (!queued) return QString();
+        QString text = s.answers.front().value_or(QString());
+        s.answers.pop_front();
+        return text;
     }
 
-    QInputDialog dialogo(pai);
-    dialogo.setInputMode(QInputDialog::TextInput);
-    dialogo.setWindowTitle(titulo);
-    dialogo.setLabelText(pergunta);
-    dialogo.setOkButtonText(QStringLiteral("OK"));
-    dialogo.setCancelButtonText(QStringLiteral("Cancelar"));
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
     // A name is taken as typed, however long: lift QLineEdit's 32767 limit.
-    if (auto* campo = dialogo.findChild<QLineEdit*>()) {
-        campo->setMaxLength(std::numeric_limits<int>::max());
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        field->setMaxLength(std::numeric_limits<int>::max());
     }
-    if (dialogo.exec() != QDialog::Accepted) return QString();
-    return dialogo.textValue();
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.textValue();
 }
 
-void Dialogos::Mensagem(QWidget* pai, const QString& titulo, const QString& texto) {
-    auto& r = roteiro();
-    if (r.responderTudo) {
-        ++r.respondidosTodos;
-        return;
-    }
-    r.pedidos.push_back({PedidoDeDialogo::Tipo::Mensagem, titulo, texto, pai});
-    if (r.mensagens > 0) {
-        --r.mensagens;
-        return;
-    }
-    if (r.soRoteiro) {
-        ++r.semResposta;
+void Dialogs::tell(QWidget* parent, const QString& title, const QString& text) {
+    auto& s = script();
+    const bool queued = s.mode != Mode::AnswerAll && s.messageAnswers > 0;
+    if (AnsweredWithoutOpening(s, {DialogRequest::Kind::Message, title, text, parent}, queued)) {
+        if (queued) --s.messageAnswers;
         return;
     }
 
-    QMessageBox caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, pai);
-    caixa.setTextFormat(Qt::PlainText);
-    caixa.exec();
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 }  // namespace velkaro::janelas

@@ -1,5 +1,5 @@
-// The seam of the two modal dialogs. Without scripted answers the real Qt
-// dialogs open; tests and the soak run queue answers here instead.
+// The seam of the two modal dialogs. In the real mode the Qt dialogs open;
+// tests and the soak run script the answers here instead.
 #pragma once
 
 #include <QString>
@@ -10,35 +10,42 @@
 
 namespace velkaro::janelas {
 
-struct PedidoDeDialogo {
-    enum class Tipo { Entrada, Mensagem };
-    Tipo tipo;
-    QString titulo;
-    QString texto;  // prompt or message
-    const QWidget* pai;
+struct DialogRequest {
+    enum class Kind { Input, Message };
+    Kind kind;
+    QString title;
+    QString text;  // prompt or message
+    const QWidget* parent;
 };
 
-class Dialogos {
+class Dialogs {
 public:
+    enum class Mode {
+        // The Qt dialogs open, unless an answer is queued.
+        Real,
+        // Every dialog is recorded in requests() and takes the next queued
+        // answer; one with none queued is counted in unanswered() and answered
+        // as AnswerAll does instead of blocking.
+        Scripted,
+        // Every dialog is answered (input with the empty text, message with
+        // OK) and only counted, not recorded: for long unattended runs.
+        AnswerAll,
+    };
+    static void setMode(Mode mode);
     // The next input dialog returns this text; std::nullopt acts as Cancel.
-    static void setNextAnswer(std::optional<QString> resposta);
+    static void setNextAnswer(std::optional<QString> answer);
     // The next message box is answered with OK.
     static void setNextMessageAnswer();
-    // Every dialog is answered (input with the empty text, message with OK)
-    // and only counted, not recorded: for long unattended runs.
-    static void setAnswerAll(bool responder);
-    // With scripted answers required, a dialog with none queued is recorded in
-    // unanswered() and answered as above instead of blocking.
-    static void setScriptedOnly(bool soRoteiro);
+    // Real mode, nothing queued, nothing recorded.
     static void reset();
 
-    static const std::vector<PedidoDeDialogo>& requests();
+    static const std::vector<DialogRequest>& requests();
     static std::size_t unanswered();
     static std::size_t answeredAll();
 
-    // Used by the adapter.
-    static QString Perguntar(QWidget* pai, const QString& pergunta, const QString& titulo);
-    static void Mensagem(QWidget* pai, const QString& titulo, const QString& texto);
+    // Used by the session.
+    static QString ask(QWidget* parent, const QString& prompt, const QString& title);
+    static void tell(QWidget* parent, const QString& title, const QString& text);
 };
 
 }  // namespace velkaro::janelas

@@ -42,15 +42,15 @@ int main(int argc, char** argv) {
     constexpr long CadaPintura = 100;  // let the windows repaint now and then
 
     Arrancar();
-    Dialogos::setNextAnswer(QStringLiteral("Ana"));
-    Dialogos::setNextAnswer(QStringLiteral("Rui"));
+    Dialogs::setNextAnswer(QStringLiteral("Ana"));
+    Dialogs::setNextAnswer(QStringLiteral("Rui"));
     Inicio().CmdJogar->click();
     QPushButton* lancar = Jogo().CmdGerar1;
     if (!Jogo().isVisible()) {
         std::fprintf(stderr, "the game window did not open\n");
         return 1;
     }
-    Dialogos::setAnswerAll(true);
+    Dialogs::setMode(Dialogs::Mode::AnswerAll);
 
     for (long i = 0; i < Aquecimento; ++i) lancar->click();
     QApplication::processEvents();
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     std::printf("Jogadas:              %s\n", TextoDeValor(p.Jogadas).c_str());
     std::printf("VitoriasA:            %s\n", TextoDeValor(p.VitoriasA).c_str());
     std::printf("VitoriasB:            %s\n", TextoDeValor(p.VitoriasB).c_str());
-    std::printf("overflow messages:    %zu\n", Dialogos::answeredAll());
+    std::printf("overflow messages:    %zu\n", Dialogs::answeredAll());
     std::printf("TxtPont shows:        %s\n", qPrintable(Jogo().TxtPont->text()));
     std::printf("mean cost of a click: %.2f us (target <= 50)\n", micros);
     std::printf("resident before:      %.2f MiB\n", antes);

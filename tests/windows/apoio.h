@@ -1,4 +1,4 @@
-// What the window tests share: a scripted random source, a fresh program per
+// What the window tests share: dice that give the faces they are told, a fresh program per
 // test case, clicks that insist on a visible window, and the visible windows
 // as one text.
 #pragma once
@@ -23,7 +23,7 @@ using namespace velkaro;
 using namespace velkaro::janelas;
 
 // Gives the faces it is told, in turn, and starts over at the end.
-class GeradorRoteirizado final : public GeradorAleatorio {
+class FacesEmCiclo final : public GeradorAleatorio {
 public:
     std::vector<int> faces{3, 3, 4};  // a sum of 10: a point for player A
     std::size_t proxima = 0;
@@ -34,7 +34,7 @@ public:
     }
 };
 
-inline GeradorRoteirizado gerador;
+inline FacesEmCiclo gerador;
 
 // The offscreen platform's notices about what it cannot do are no faults.
 inline void FiltrarAvisos() {
@@ -51,9 +51,9 @@ inline int fins = 0;  // how many times the program was ended
 inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
     FiltrarAvisos();
     RecomecarParaTestes();
-    Dialogos::reset();
-    Dialogos::setScriptedOnly(true);
-    gerador = GeradorRoteirizado{};
+    Dialogs::reset();
+    Dialogs::setMode(Dialogs::Mode::Scripted);
+    gerador = FacesEmCiclo{};
     gerador.faces = std::move(faces);
     UsarGerador(&gerador);
     fins = 0;
@@ -64,9 +64,18 @@ inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
 
 inline void Acabar() {
     RecomecarParaTestes();
-    Dialogos::reset();
+    Dialogs::reset();
     DefinirFimDoPrograma(nullptr);
     QLocale::setDefault(QLocale::c());
+}
+
+// A window by the name the test tables use; asking creates it.
+inline QWidget& JanelaPorNome(const QString& nome) {
+    if (nome == "Inicio") return Inicio();
+    if (nome == "Ins") return Ins();
+    if (nome == "Jogo") return Jogo();
+    if (nome == "Form1") return Form1();
+    qFatal("unknown window '%s'", qPrintable(nome));
 }
 
 // The visible windows, in a fixed order, joined by '+'. Windows that do not
@@ -121,9 +130,9 @@ inline QString LegendaJogar() {
     return Legenda(Inicio().CmdJogar);
 }
 
-inline std::size_t Contar(PedidoDeDialogo::Tipo tipo) {
+inline std::size_t Contar(DialogRequest::Kind tipo) {
     std::size_t n = 0;
-    for (const auto& p : Dialogos::requests()) n += p.tipo == tipo ? 1 : 0;
+    for (const auto& p : Dialogs::requests()) n += p.kind == tipo ? 1 : 0;
     return n;
 }
 

@@ -26,8 +26,8 @@ namespace {
 
 // Starts a match with the given names through the dialog seam.
 [[nodiscard]] bool NovoJogo(const QString& a = "Ana", const QString& b = "Rui") {
-    Dialogos::setNextAnswer(a);
-    Dialogos::setNextAnswer(b);
+    Dialogs::setNextAnswer(a);
+    Dialogs::setNextAnswer(b);
     return Clicar(Inicio().CmdJogar) && Jogo().isVisible();
 }
 
@@ -97,6 +97,9 @@ private slots:
     void dialogosReais_data();
     void dialogosReais();
     void mensagemReal();
+    void paisDosDialogos_data();
+    void paisDosDialogos();
+    void textoLongoMostraOInicio();
     void disposicao_data();
     void disposicao();
     void janelas();
@@ -199,7 +202,7 @@ void TestJanelas::limiteDoJogadorB() {
 
     gerador.faces = {2, 3, 4};
     gerador.proxima = 0;
-    Dialogos::setNextMessageAnswer();
+    Dialogs::setNextMessageAnswer();
     QVERIFY(Clicar(Jogo().CmdGerar1));
 
     // Faces and sum are shown, nothing else, and the user is told.
@@ -210,13 +213,13 @@ void TestJanelas::limiteDoJogadorB() {
     QCOMPARE(Jogo().TxtPont2->text(), QString());
     QCOMPARE(Jogo().TxtVencedor->text(), QString("Ana"));
     QCOMPARE(Jogo().TxtGanhar->text(), QString("Ana"));
-    QCOMPARE(Dialogos::requests().size(), std::size_t{3});
-    const PedidoDeDialogo& aviso = Dialogos::requests().back();
-    QCOMPARE(aviso.tipo, PedidoDeDialogo::Tipo::Mensagem);
-    QCOMPARE(aviso.titulo, QString("VELKARO"));
-    QCOMPARE(aviso.texto, QString("O Jogador B atingiu o máximo de 32767 pontos. "
-                                  "Este lançamento não foi contado."));
-    QCOMPARE(aviso.pai, static_cast<const QWidget*>(&Jogo()));
+    QCOMPARE(Dialogs::requests().size(), std::size_t{3});
+    const DialogRequest& aviso = Dialogs::requests().back();
+    QCOMPARE(aviso.kind, DialogRequest::Kind::Message);
+    QCOMPARE(aviso.title, QString("VELKARO"));
+    QCOMPARE(aviso.text, QString("O Jogador B atingiu o máximo de 32767 pontos. "
+                                 "Este lançamento não foi contado."));
+    QCOMPARE(aviso.parent, static_cast<const QWidget*>(&Jogo()));
     QCOMPARE(APartida().Jogadas, antes.Jogadas);
     QCOMPARE(APartida().VitoriasA, antes.VitoriasA);
     QCOMPARE(APartida().VitoriasB, antes.VitoriasB);
@@ -231,7 +234,7 @@ void TestJanelas::limiteDoJogadorB() {
     QCOMPARE(Visiveis(), QString("Jogo+Form1"));
     QCOMPARE(Form1().Text1->text(), QString("2"));
     QCOMPARE(Form1().Text3->text(), QString("32767"));
-    QCOMPARE(Dialogos::unanswered(), std::size_t{0});
+    QCOMPARE(Dialogs::unanswered(), std::size_t{0});
 }
 
 void TestJanelas::estatisticas() {
@@ -417,7 +420,7 @@ void TestJanelas::dialogosReais_data() {
 void TestJanelas::dialogosReais() {
     QFETCH(QString, nomeA);
     QFETCH(bool, cancelarB);
-    Dialogos::setScriptedOnly(false);
+    Dialogs::setMode(Dialogs::Mode::Real);
 
     QStringList vistos;
     int n = 0;
@@ -457,7 +460,7 @@ void TestJanelas::dialogosReais() {
 // to the visible window, plain text.
 void TestJanelas::mensagemReal() {
     QVERIFY(NovoJogo());
-    Dialogos::setScriptedOnly(false);
+    Dialogs::setMode(Dialogs::Mode::Real);
     QString visto;
     ComDialogos(
         [&](QWidget* d) {
@@ -475,6 +478,57 @@ void TestJanelas::mensagemReal() {
         [] { QVERIFY(Clicar(Jogo().CmdTer)); });
     QCOMPARE(visto, QString("Não houve nenhuma jogada."));
     QCOMPARE(Visiveis(), QString("Inicio"));
+}
+
+void TestJanelas::paisDosDialogos_data() {
+    QTest::addColumn<QString>("antes");    // steps before the one that opens dialogs
+    QTest::addColumn<bool>("semJogadas");  // the record holds no plays before that step
+    QTest::addColumn<QString>("passo");
+    QTest::addColumn<QString>("visiveis");  // when the step is clicked
+    QTest::addColumn<QString>("pai");
+    // clang-format off
+    QTest::newRow("name prompts") << "" << false << "jogar" << "Inicio" << "Inicio";
+    QTest::newRow("no plays") << "jogar" << false << "terminar" << "Jogo" << "Jogo";
+    // The statistics window was shown last, but the click is the game window's.
+    QTest::newRow("statistics shown") << "jogar lancar terminar" << true << "terminar"
+                                      << "Jogo+Form1" << "Jogo";
+    // clang-format on
+}
+
+// A dialog belongs to the window whose button opened it.
+void TestJanelas::paisDosDialogos() {
+    QFETCH(QString, antes);
+    QFETCH(bool, semJogadas);
+    QFETCH(QString, passo);
+    Dialogs::setNextAnswer(QString("Ana"));
+    Dialogs::setNextAnswer(QString("Rui"));
+    QVERIFY(Percorrer(antes));
+    if (semJogadas) APartida().ZerarContagens();
+    QTEST(Visiveis(), "visiveis");
+
+    const std::size_t ja = Dialogs::requests().size();
+    QVERIFY(Percorrer(passo));
+    const auto& pedidos = Dialogs::requests();
+    QVERIFY(pedidos.size() > ja);
+    QFETCH(QString, pai);
+    for (std::size_t i = ja; i < pedidos.size(); ++i) {
+        QCOMPARE(pedidos[i].parent, static_cast<const QWidget*>(&JanelaPorNome(pai)));
+    }
+}
+
+// A name longer than its box shows its first letters, not its last.
+void TestJanelas::textoLongoMostraOInicio() {
+    const QString nome = "Começo" + QString(300, u'x') + "Fim";
+    gerador.faces = {3, 3, 4};
+    QVERIFY(NovoJogo(nome, "Rui"));
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    for (QLineEdit* caixa : {Jogo().TxtVencedor, Jogo().TxtGanhar}) {
+        QCOMPARE(caixa->text(), nome);
+        QCOMPARE(caixa->cursorPosition(), 0);
+        // The cursor, and so the view, at the left edge.
+        QVERIFY(caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
+                caixa->width() / 2);
+    }
 }
 
 void TestJanelas::disposicao_data() {
@@ -515,10 +569,7 @@ void TestJanelas::disposicao() {
     QFETCH(int, pixels);
     QFETCH(bool, negrito);
 
-    QWidget* j = janela == "Inicio" ? static_cast<QWidget*>(&Inicio())
-                 : janela == "Jogo" ? static_cast<QWidget*>(&Jogo())
-                 : janela == "Ins"  ? static_cast<QWidget*>(&Ins())
-                                    : static_cast<QWidget*>(&Form1());
+    QWidget* j = &JanelaPorNome(janela);
     auto* w = j->findChild<QWidget*>(controlo);
     QVERIFY(w);
     QCOMPARE(w->geometry(), lugar);
@@ -550,7 +601,11 @@ void TestJanelas::janelas() {
             QCOMPARE(e.janela->size(), QSize(473, 350));
         }
         QCOMPARE(e.janela->windowIcon().isNull(), !e.icone);
-        if (e.icone) QVERIFY(e.janela->windowIcon().availableSizes().contains(QSize(32, 32)));
+        // The program's icon; its sizes are the assets' test's.
+        if (e.icone) {
+            QCOMPARE(e.janela->windowIcon().pixmap(32).toImage(),
+                     QIcon(velkaro::recursos::Icone).pixmap(32).toImage());
+        }
     }
 
     // Form1's empty icon is its own, not the application's.
@@ -567,13 +622,8 @@ void TestJanelas::janelas() {
     const QImage foto(QString::fromLatin1(velkaro::recursos::FundoJogo));
     QCOMPARE(foto.size(), QSize(283, 353));
     QCOMPARE(tela.pixelColor(1, 1).rgb(), foto.pixelColor(1, 1).rgb());
-    QCOMPARE(tela.pixelColor(880, 680), Cor(0x80000007u));
-    QCOMPARE(tela.pixelColor(300, 680), Cor(0x80000007u));
-    QCOMPARE(Cor(0x00404040u), QColor(64, 64, 64));
-    QCOMPARE(Cor(0x0000FF00u), QColor(0, 255, 0));
-    QCOMPARE(Cor(0x00E0E0E0u), QColor(224, 224, 224));
-    QCOMPARE(Cor(0x0000007Fu), QColor(127, 0, 0));
-    QCOMPARE(Cor(0x8000000Du), QApplication::palette().color(QPalette::Highlight));
+    QCOMPARE(tela.pixelColor(880, 680), Cor(TextoDeMenu));
+    QCOMPARE(tela.pixelColor(300, 680), Cor(TextoDeMenu));
 }
 
 // Before and after a match, with blank names too, every control has a name a

@@ -8,6 +8,25 @@
 
 using namespace apoio;
 
+namespace {
+
+// What a sequence of clicks leaves. Unnamed fields: the state at start-up.
+struct Depois {
+    QString visiveis;           // the visible windows, as Visiveis() joins them
+    QString legenda = "JOGAR";  // of CmdJogar
+    QString jogadas{};          // the record's plays, as shown
+    QString pont{};             // TxtPont
+    QString lblJog1{};
+    int perguntas = 0;  // input dialogs opened
+    int mensagens = 0;  // message boxes opened
+    bool form1Existe = false;
+    int fins = 0;  // times the program was ended
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Depois)
+
 class TestNavegacao : public QObject {
     Q_OBJECT
 
@@ -33,96 +52,89 @@ void TestNavegacao::arranque() {
     // The load step wrote the still empty names.
     QCOMPARE(Jogo().LblJog1->text(), QString());
     QCOMPARE(Jogo().LblJog2->text(), QString());
-    QVERIFY(Dialogos::requests().empty());
+    QVERIFY(Dialogs::requests().empty());
 }
 
 void TestNavegacao::cliques_data() {
     QTest::addColumn<QString>("passos");
     QTest::addColumn<QStringList>("nomes");
-    QTest::addColumn<QString>("visiveis");
-    QTest::addColumn<QString>("legenda");
-    QTest::addColumn<QString>("jogadas");
-    QTest::addColumn<QString>("pont");  // TxtPont
-    QTest::addColumn<QString>("lblJog1");
-    QTest::addColumn<int>("perguntas");
-    QTest::addColumn<int>("mensagens");
-    QTest::addColumn<bool>("form1Existe");
-    QTest::addColumn<int>("fins");
+    QTest::addColumn<Depois>("depois");
 
     const QStringList dois{"Ana", "Rui"};
     const QStringList quatro{"Ana", "Rui", "Eva", "Leo"};
     const QString a = "JOGADOR A:  Ana";
     // Every throw of the scripted dice sums 10: one point for player A.
     // clang-format off
-    QTest::newRow("JOGAR begins a match")
-        << "jogar" << dois << "Jogo" << "JOGAR" << "0" << "" << a << 2 << 0 << false << 0;
-    QTest::newRow("LANÇAR twice")
-        << "jogar lancar lancar" << dois << "Jogo" << "JOGAR" << "2" << "2" << a << 2 << 0 << false << 0;
-    QTest::newRow("game MENU pauses")
-        << "jogar lancar jogo.menu" << dois << "Inicio" << "CONTINUAR" << "1" << "1" << a << 2 << 0 << false << 0;
-    QTest::newRow("CONTINUAR resumes without asking")
-        << "jogar lancar jogo.menu jogar lancar" << dois << "Jogo" << "CONTINUAR" << "2" << "2" << a << 2 << 0 << false << 0;
-    QTest::newRow("TERMINAR with plays")
-        << "jogar lancar terminar" << dois << "Jogo+Form1" << "JOGAR" << "1" << "" << a << 2 << 0 << true << 0;
-    QTest::newRow("TERMINAR twice")
-        << "jogar lancar terminar terminar" << dois << "Jogo+Form1" << "JOGAR" << "1" << "" << a << 2 << 0 << true << 0;
-    QTest::newRow("TERMINAR without plays, new match")
-        << "jogar terminar" << dois << "Inicio" << "JOGAR" << "0" << "" << a << 2 << 1 << false << 0;
-    QTest::newRow("then JOGAR asks again")
-        << "jogar terminar jogar" << quatro << "Jogo" << "JOGAR" << "0" << "" << "JOGADOR A:  Eva" << 4 << 1 << false << 0;
-    QTest::newRow("TERMINAR without plays after a pause")
-        << "jogar jogo.menu jogar terminar" << dois << "Inicio" << "CONTINUAR" << "0" << "" << a << 2 << 1 << false << 0;
-    QTest::newRow("then CONTINUAR resumes that match")
-        << "jogar jogo.menu jogar terminar jogar" << dois << "Jogo" << "CONTINUAR" << "0" << "" << a << 2 << 1 << false << 0;
-    QTest::newRow("statistics MENU")
-        << "jogar lancar terminar form1.menu" << dois << "Inicio" << "JOGAR" << "0" << "" << a << 2 << 0 << true << 0;
-    QTest::newRow("new match after the statistics")
-        << "jogar lancar terminar form1.menu jogar" << quatro << "Jogo" << "JOGAR" << "0" << "" << "JOGADOR A:  Eva" << 4 << 0 << true << 0;
-    QTest::newRow("LANÇAR while the statistics show")
-        << "jogar lancar terminar lancar" << dois << "Jogo+Form1" << "JOGAR" << "2" << "2" << a << 2 << 0 << true << 0;
-    QTest::newRow("game MENU while the statistics show")
-        << "jogar lancar terminar jogo.menu" << dois << "Inicio+Form1" << "CONTINUAR" << "1" << "" << a << 2 << 0 << true << 0;
-    QTest::newRow("CONTINUAR after the statistics' MENU")
-        << "jogar lancar terminar jogo.menu form1.menu jogar" << dois << "Jogo" << "CONTINUAR" << "0" << "" << a << 2 << 0 << true << 0;
-    QTest::newRow("and the ended match goes on")
-        << "jogar lancar terminar jogo.menu form1.menu jogar lancar" << dois << "Jogo" << "CONTINUAR" << "1" << "1" << a << 2 << 0 << true << 0;
-    QTest::newRow("rules from the new menu")
-        << "regras" << dois << "Ins" << "JOGAR" << "" << "" << "" << 0 << 0 << false << 0;
-    QTest::newRow("rules MENU keeps JOGAR")
-        << "regras ins.menu" << dois << "Inicio" << "JOGAR" << "" << "" << "" << 0 << 0 << false << 0;
-    QTest::newRow("rules MENU keeps CONTINUAR")
-        << "jogar lancar jogo.menu regras ins.menu" << dois << "Inicio" << "CONTINUAR" << "1" << "1" << a << 2 << 0 << false << 0;
-    QTest::newRow("rules beside the statistics")
-        << "jogar lancar terminar jogo.menu regras" << dois << "Ins+Form1" << "CONTINUAR" << "1" << "" << a << 2 << 0 << true << 0;
-    QTest::newRow("statistics' MENU leaves the rules open")
-        << "jogar lancar terminar jogo.menu regras form1.menu" << dois << "Inicio+Ins" << "CONTINUAR" << "0" << "" << a << 2 << 0 << true << 0;
-    QTest::newRow("rules twice")
-        << "regras ins.menu regras" << dois << "Ins" << "JOGAR" << "" << "" << "" << 0 << 0 << false << 0;
-    QTest::newRow("SAIR at start-up")
-        << "sair" << dois << "Inicio" << "JOGAR" << "" << "" << "" << 0 << 0 << false << 1;
-    QTest::newRow("SAIR during a paused match")
-        << "jogar lancar jogo.menu sair" << dois << "Inicio" << "CONTINUAR" << "1" << "1" << a << 2 << 0 << false << 1;
+    QTest::newRow("JOGAR begins a match") << "jogar" << dois
+        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = a, .perguntas = 2};
+    QTest::newRow("LANÇAR twice") << "jogar lancar lancar" << dois
+        << Depois{.visiveis = "Jogo", .jogadas = "2", .pont = "2", .lblJog1 = a, .perguntas = 2};
+    QTest::newRow("game MENU pauses") << "jogar lancar jogo.menu" << dois
+        << Depois{.visiveis = "Inicio", .legenda = "CONTINUAR", .jogadas = "1", .pont = "1", .lblJog1 = a, .perguntas = 2};
+    QTest::newRow("CONTINUAR resumes without asking") << "jogar lancar jogo.menu jogar lancar" << dois
+        << Depois{.visiveis = "Jogo", .legenda = "CONTINUAR", .jogadas = "2", .pont = "2", .lblJog1 = a, .perguntas = 2};
+    QTest::newRow("TERMINAR with plays") << "jogar lancar terminar" << dois
+        << Depois{.visiveis = "Jogo+Form1", .jogadas = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+    QTest::newRow("TERMINAR twice") << "jogar lancar terminar terminar" << dois
+        << Depois{.visiveis = "Jogo+Form1", .jogadas = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+    QTest::newRow("TERMINAR without plays, new match") << "jogar terminar" << dois
+        << Depois{.visiveis = "Inicio", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .mensagens = 1};
+    QTest::newRow("then JOGAR asks again") << "jogar terminar jogar" << quatro
+        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  Eva", .perguntas = 4, .mensagens = 1};
+    QTest::newRow("TERMINAR without plays after a pause") << "jogar jogo.menu jogar terminar" << dois
+        << Depois{.visiveis = "Inicio", .legenda = "CONTINUAR", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .mensagens = 1};
+    QTest::newRow("then CONTINUAR resumes that match") << "jogar jogo.menu jogar terminar jogar" << dois
+        << Depois{.visiveis = "Jogo", .legenda = "CONTINUAR", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .mensagens = 1};
+    QTest::newRow("statistics MENU") << "jogar lancar terminar form1.menu" << dois
+        << Depois{.visiveis = "Inicio", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+    QTest::newRow("new match after the statistics") << "jogar lancar terminar form1.menu jogar" << quatro
+        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  Eva", .perguntas = 4, .form1Existe = true};
+    QTest::newRow("LANÇAR while the statistics show") << "jogar lancar terminar lancar" << dois
+        << Depois{.visiveis = "Jogo+Form1", .jogadas = "2", .pont = "2", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+    QTest::newRow("game MENU while the statistics show") << "jogar lancar terminar jogo.menu" << dois
+        << Depois{.visiveis = "Inicio+Form1", .legenda = "CONTINUAR", .jogadas = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+    QTest::newRow("CONTINUAR after the statistics' MENU") << "jogar lancar terminar jogo.menu form1.menu jogar" << dois
+        << Depois{.visiveis = "Jogo", .legenda = "CONTINUAR", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+    QTest::newRow("and the ended match goes on") << "jogar lancar terminar jogo.menu form1.menu jogar lancar" << dois
+        << Depois{.visiveis = "Jogo", .legenda = "CONTINUAR", .jogadas = "1", .pont = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+    QTest::newRow("rules from the new menu") << "regras" << dois
+        << Depois{.visiveis = "Ins"};
+    QTest::newRow("rules MENU keeps JOGAR") << "regras ins.menu" << dois
+        << Depois{.visiveis = "Inicio"};
+    QTest::newRow("rules MENU keeps CONTINUAR") << "jogar lancar jogo.menu regras ins.menu" << dois
+        << Depois{.visiveis = "Inicio", .legenda = "CONTINUAR", .jogadas = "1", .pont = "1", .lblJog1 = a, .perguntas = 2};
+    QTest::newRow("rules beside the statistics") << "jogar lancar terminar jogo.menu regras" << dois
+        << Depois{.visiveis = "Ins+Form1", .legenda = "CONTINUAR", .jogadas = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+    QTest::newRow("statistics' MENU leaves the rules open") << "jogar lancar terminar jogo.menu regras form1.menu" << dois
+        << Depois{.visiveis = "Inicio+Ins", .legenda = "CONTINUAR", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+    QTest::newRow("rules twice") << "regras ins.menu regras" << dois
+        << Depois{.visiveis = "Ins"};
+    QTest::newRow("SAIR at start-up") << "sair" << dois
+        << Depois{.visiveis = "Inicio", .fins = 1};
+    QTest::newRow("SAIR during a paused match") << "jogar lancar jogo.menu sair" << dois
+        << Depois{.visiveis = "Inicio", .legenda = "CONTINUAR", .jogadas = "1", .pont = "1", .lblJog1 = a, .perguntas = 2, .fins = 1};
     // clang-format on
 }
 
 void TestNavegacao::cliques() {
     QFETCH(QString, passos);
     QFETCH(QStringList, nomes);
-    for (const QString& nome : nomes) Dialogos::setNextAnswer(nome);
-    for (int i = 0; i < 4; ++i) Dialogos::setNextMessageAnswer();
+    QFETCH(Depois, depois);
+    for (const QString& nome : nomes) Dialogs::setNextAnswer(nome);
+    for (int i = 0; i < 4; ++i) Dialogs::setNextMessageAnswer();
 
     QVERIFY(Percorrer(passos));
 
-    QTEST(Visiveis(), "visiveis");
-    QTEST(LegendaJogar(), "legenda");
-    QTEST(Q(TextoDeValor(APartida().Jogadas)), "jogadas");
-    QTEST(Jogo().TxtPont->text(), "pont");
-    QTEST(Jogo().LblJog1->text(), "lblJog1");
-    QTEST(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Entrada)), "perguntas");
-    QTEST(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Mensagem)), "mensagens");
-    QTEST(Existe(NomeDeJanela::Form1), "form1Existe");
-    QTEST(fins, "fins");
-    QCOMPARE(Dialogos::unanswered(), std::size_t{0});
+    QCOMPARE(Visiveis(), depois.visiveis);
+    QCOMPARE(LegendaJogar(), depois.legenda);
+    QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), depois.jogadas);
+    QCOMPARE(Jogo().TxtPont->text(), depois.pont);
+    QCOMPARE(Jogo().LblJog1->text(), depois.lblJog1);
+    QCOMPARE(static_cast<int>(Contar(DialogRequest::Kind::Input)), depois.perguntas);
+    QCOMPARE(static_cast<int>(Contar(DialogRequest::Kind::Message)), depois.mensagens);
+    QCOMPARE(Existe(NomeDeJanela::Form1), depois.form1Existe);
+    QCOMPARE(fins, depois.fins);
+    QCOMPARE(Dialogs::unanswered(), std::size_t{0});
     // Counters never pass the plays.
     const auto& p = APartida();
     QVERIFY(p.VitoriasA.value_or(0) + p.VitoriasB <= p.Jogadas.value_or(0));
@@ -159,14 +171,11 @@ void TestNavegacao::fecharNaBarra_data() {
 void TestNavegacao::fecharNaBarra() {
     QFETCH(QString, passos);
     QFETCH(QString, janela);
-    Dialogos::setNextAnswer(QString("Ana"));
-    Dialogos::setNextAnswer(QString("Rui"));
+    Dialogs::setNextAnswer(QString("Ana"));
+    Dialogs::setNextAnswer(QString("Rui"));
     QVERIFY(Percorrer(passos));
 
-    QWidget* w = janela == "Inicio" ? static_cast<QWidget*>(&Inicio())
-                 : janela == "Jogo" ? static_cast<QWidget*>(&Jogo())
-                 : janela == "Ins"  ? static_cast<QWidget*>(&Ins())
-                                    : static_cast<QWidget*>(&Form1());
+    QWidget* w = &JanelaPorNome(janela);
     QVERIFY(w->isVisible());
     w->close();
 
@@ -181,8 +190,8 @@ void TestNavegacao::fecharNaBarra() {
 
 // A whole match with Tab and Space only, in the layouts' tab order.
 void TestNavegacao::teclado() {
-    Dialogos::setNextAnswer(QString("Ana"));
-    Dialogos::setNextAnswer(QString("Rui"));
+    Dialogs::setNextAnswer(QString("Ana"));
+    Dialogs::setNextAnswer(QString("Rui"));
 
     auto ativar = [](QWidget* janela) {
         janela->activateWindow();

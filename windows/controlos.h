@@ -1,64 +1,22 @@
-// The adapter over Qt Widgets: the only code that turns layout values (twips,
-// points, &H..& colours, font names) into Qt calls, and the few operations the
-// windows use on one another (show, hide, captions, texts, picture copy,
-// dialogs, end of the program).
+// The controls of the windows: one layout row in, one Qt widget out; the
+// window base class; and the operations windows use on controls (captions,
+// texts, picture copy).
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRect>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
-#include <string>
+
+#include "sessao.h"
+#include "unidades.h"
 
 namespace velkaro::janelas {
-
-// ---- Units ----------------------------------------------------------------
-
-// Layouts are in twips; 15 twips make one logical pixel.
-constexpr int Pixels(int twips) {
-    return twips / 15;
-}
-QRect Retangulo(int esquerda, int topo, int largura, int altura);  // twips in, pixels out
-
-// Point sizes at 96 dots per inch; Qt scales logical pixels with the desktop.
-int PixelsDaFonte(double pontos);
-
-// &H00BBGGRR& is a fixed colour; &H800000nn& is system colour nn, taken from
-// the user's palette.
-using CorVB = std::uint32_t;
-QColor Cor(CorVB cor);
-
-// A font as a layout names it. The face is mapped to a free stand-in.
-struct Letra {
-    const char* face;
-    double pontos;
-    bool negrito;
-};
-QFont Fonte(const Letra& letra);
-
-// Values the layouts share. The font of every push button but one:
-inline constexpr Letra Negrito8{"MS Sans Serif", 8.25, true};
-inline constexpr CorVB Branco = 0x00FFFFFFu;
-inline constexpr CorVB Preto = 0x00000000u;
-// System colours, by their index in the user's palette.
-inline constexpr CorVB AreaDeTrabalho = 0x8000000Cu;  // application workspace
-inline constexpr CorVB Realce = 0x8000000Du;          // highlight
-inline constexpr CorVB TextoRealcado = 0x8000000Eu;   // highlighted text
-inline constexpr CorVB TextoDeBotao = 0x80000012u;    // button text
-// Controls that name no font: the stand-in of the old platform's default
-// face, at the size at which the layouts' texts fit their rectangles.
-QFont FontePadrao();
-
-// ---- Controls -------------------------------------------------------------
 
 enum class Alinhamento { Esquerda, Centro };
 
@@ -104,8 +62,6 @@ QLabel* Imagem(Janela* janela, const Controlo& c, const char* recurso, Esticar e
 // Keyboard order: the focusable controls in their layout's tab order.
 void OrdemDeTabulacao(std::initializer_list<QWidget*> controlos);
 
-// ---- Windows --------------------------------------------------------------
-
 struct Moldura {
     QString legenda{};
     int esquerda = 0;  // client area, twips from the screen's top-left corner
@@ -141,41 +97,19 @@ private:
     QPixmap fundo_;
 };
 
-// ---- Operations the windows use --------------------------------------------
-
-void Mostrar(Janela& janela);
-void Esconder(Janela& janela);
+// Captions carry no access keys, and none of them holds a '&'.
 void DefinirLegenda(QPushButton* botao, const QString& legenda);
 QString Legenda(const QPushButton* botao);
 void DefinirLegenda(QLabel* rotulo, const QString& legenda);  // always plain text
+// A text longer than its box shows its beginning.
 void DefinirTexto(QLineEdit* caixa, const QString& texto);
 // The picture of an image (an element of a hidden image array) becomes the
 // picture of a picture box.
 void CopiarImagem(QLabel* origem, CaixaDeImagem* destino);
-// Modal text input; a cancelled dialog gives the empty text.
-QString CaixaDeEntrada(const QString& pergunta, const QString& titulo);
-// Modal message with one OK button, titled with the program's name.
-void CaixaDeMensagem(const QString& texto);
-// Ends the program at once.
-void TerminarPrograma();
 // What a screen reader announces for a control.
 void DefinirNomeAcessivel(QWidget* controlo, const QString& nome);
 // A label that reaches past its window's right edge keeps its rectangle but
 // wraps its text inside the part that can be seen.
 void QuebrarNaParteVisivel(QLabel* rotulo);
-// The user's decimal separator, in UTF-8, for the frequencies.
-std::string SeparadorDecimal();
-
-// Texts of the match logic are UTF-8.
-QString Q(const std::string& utf8);
-std::string U8(const QString& texto);
-
-// The window a dialog belongs to: the one whose handler is running, if it is
-// visible, else the visible window shown last.
-QWidget* JanelaDosDialogos();
-// Forget every window (the registry destroys them).
-void EsquecerJanelas();
-// What "end of the program" does; tests put a recorder here.
-void DefinirFimDoPrograma(std::function<void()> fim);
 
 }  // namespace velkaro::janelas

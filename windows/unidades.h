@@ -1,0 +1,59 @@
+// Pure conversions from layout values (twips, points, &H..& colours, font
+// names) and text encodings to what Qt takes. No widgets, no state.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+namespace velkaro::janelas {
+
+// Layouts are in twips; 15 twips make one logical pixel.
+constexpr int Pixels(int twips) {
+    return twips / 15;
+}
+QRect Retangulo(int esquerda, int topo, int largura, int altura);  // twips in, pixels out
+
+// Point sizes at 96 dots per inch; Qt scales logical pixels with the desktop.
+int PixelsDaFonte(double pontos);
+
+// &H00BBGGRR& is a fixed colour; &H800000nn& is system colour nn, taken from
+// the user's palette.
+using CorVB = std::uint32_t;
+QColor Cor(CorVB cor);
+
+// A font as a layout names it. The face is mapped to a free stand-in.
+struct Letra {
+    const char* face;
+    double pontos;
+    bool negrito;
+};
+QFont Fonte(const Letra& letra);
+// Controls that name no font: the stand-in of the old platform's default
+// face, at the size at which the layouts' texts fit their rectangles.
+QFont FontePadrao();
+
+// Values the layouts share. The font of every push button:
+inline constexpr Letra Negrito8{"MS Sans Serif", 8.25, true};
+inline constexpr CorVB Branco = 0x00FFFFFFu;
+inline constexpr CorVB Preto = 0x00000000u;
+// System colours, by their index in the user's palette.
+inline constexpr CorVB Menu = 0x80000004u;
+inline constexpr CorVB TextoDeMenu = 0x80000007u;
+inline constexpr CorVB TextoDeJanela = 0x80000008u;
+inline constexpr CorVB AreaDeTrabalho = 0x8000000Cu;  // application workspace
+inline constexpr CorVB Realce = 0x8000000Du;          // highlight
+inline constexpr CorVB TextoRealcado = 0x8000000Eu;   // highlighted text
+inline constexpr CorVB FaceDeBotao = 0x8000000Fu;
+inline constexpr CorVB TextoDeBotao = 0x80000012u;
+
+// Texts of the match logic are UTF-8.
+QString Q(const std::string& utf8);
+std::string U8(const QString& texto);
+// The user's decimal separator, in UTF-8, for the frequencies.
+std::string SeparadorDecimal();
+
+}  // namespace velkaro::janelas
