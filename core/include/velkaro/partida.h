@@ -12,8 +12,8 @@
 namespace velkaro {
 
 // A counter that may be unset (never assigned since program start). Unset
-// counts as 0 in arithmetic and shows as the empty text. 64 bits wide, so no
-// counter overflows in any match.
+// counts as 0 in arithmetic and shows as the empty text. 64 bits wide, as
+// VitoriasB is, so no counter overflows in any match.
 using Contagem = std::optional<std::int64_t>;
 
 // An immutable text whose copies share one buffer: copying it, as every throw
@@ -26,6 +26,7 @@ public:
     Texto(const char* texto) : Texto(std::string(texto)) {}
 
     [[nodiscard]] const std::string& str() const noexcept { return texto_ ? *texto_ : Vazio(); }
+    // Reads as the string it holds, valid while this Texto or a copy lives.
     operator const std::string&() const noexcept { return str(); }
 
     friend bool operator==(const Texto& a, const Texto& b) noexcept {
