@@ -41,7 +41,7 @@ void Piso(benchmark::State& state) {
 
 // A throw hands out the winner's and the leader's names. Copied as strings,
 // names past the 15 bytes that fit inside a std::string cost two heap
-// allocations a throw (about 1.55 x floor against 1.3 x for short ones); as
+// allocations a throw (1.45 to 1.55 x floor against 1.3 x for short ones); as
 // shared immutable texts they cost a pointer copy each, whatever their length,
 // so both runs below should give the same figure.
 BENCHMARK_CAPTURE(Lancar, nomes_curtos, "Ana", "Bruno");

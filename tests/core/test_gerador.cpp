@@ -84,8 +84,8 @@ Contagens Lancamentos(GeradorAleatorio& gerador, int quantos) {
         const auto d1 = static_cast<int>(l.Faces[0]);
         const auto d2 = static_cast<int>(l.Faces[1]);
         const auto d3 = static_cast<int>(l.Faces[2]);
-        if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6 || d3 < 1 ||
-            d3 > 6 || l.Soma != static_cast<float>(d1 + d2 + d3)) {
+        if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6 || d3 < 1 || d3 > 6 ||
+            l.Soma != static_cast<float>(d1 + d2 + d3)) {
             ADD_FAILURE() << "throw " << i << ": " << l.Faces[0] << " " << l.Faces[1] << " "
                           << l.Faces[2] << " sum " << l.Soma;
             return c;

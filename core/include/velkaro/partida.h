@@ -45,9 +45,9 @@ private:
 
 // The one record of the match in play.
 struct Partida {
-    Contagem Jogadas;             // unset at program start
-    Contagem VitoriasA;           // unset at program start
-    std::int64_t VitoriasB = 0;   // no unset state: 0 at program start
+    Contagem Jogadas;            // unset at program start
+    Contagem VitoriasA;          // unset at program start
+    std::int64_t VitoriasB = 0;  // no unset state: 0 at program start
     Texto NomeA;
     Texto NomeB;
     std::optional<double> FreqA;  // unset until the first statistics
