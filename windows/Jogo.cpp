@@ -134,14 +134,6 @@ void JanelaJogo::CmdGerar1_Click() {
     }
     DefinirTexto(txtSoma, Q(TextoDeValor(lancamento.Soma)));
 
-    if (lancamento.Falha == FalhaLancamento::LimiteVitoriasB) {
-        // The throw did not count; the record is as it was. Say so and go on.
-        CaixaDeMensagem(
-            QStringLiteral("O Jogador B atingiu o máximo de 32767 pontos. "
-                           "Este lançamento não foi contado."));
-        return;
-    }
-
     switch (lancamento.Vencedor) {
         case Jogador::JogadorA:
             DefinirTexto(TxtPont, Q(TextoDeValor(partida.VitoriasA)));

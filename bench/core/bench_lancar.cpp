@@ -24,8 +24,6 @@ void Lancar(benchmark::State& state, const char* nomeA, const char* nomeB) {
     for (auto _ : state) {
         velkaro::Lancamento lancamento = velkaro::Lancar(partida, gerador);
         benchmark::DoNotOptimize(lancamento);
-        // About one throw in nine scores for B: start over before the limit.
-        if (partida.VitoriasB == Partida::LimiteVitoriasB) partida.ZerarContagens();
     }
 }
 
@@ -41,8 +39,11 @@ void Piso(benchmark::State& state) {
     }
 }
 
-// Names up to 15 bytes are copied into the texts in place; longer ones cost
-// two heap allocations a throw.
+// A throw hands out the winner's and the leader's names. Copied as strings,
+// names past the 15 bytes that fit inside a std::string cost two heap
+// allocations a throw (1.45 to 1.55 x floor against 1.3 x for short ones); as
+// shared immutable texts they cost a pointer copy each, whatever their length,
+// so both runs below should give the same figure.
 BENCHMARK_CAPTURE(Lancar, nomes_curtos, "Ana", "Bruno");
 BENCHMARK_CAPTURE(Lancar, nomes_longos, "Maria Fernanda de Albuquerque",
                   "Bruno Miguel dos Santos Lima");

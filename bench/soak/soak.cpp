@@ -1,8 +1,6 @@
 // One match of a million "LANÇAR" clicks with the real random source,
-// offscreen: player A passes 32767 points, player B reaches that limit and
-// every later 9 takes the overflow path, its message answered through the
-// dialog seam. Prints the mean cost of one click and the resident memory
-// before and after.
+// offscreen: both players pass 32767 points. Prints the final counts, the
+// mean cost of one click and the resident memory before and after.
 #include <unistd.h>
 
 #include <QApplication>
@@ -50,7 +48,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the game window did not open\n");
         return 1;
     }
-    Dialogs::setMode(Dialogs::Mode::AnswerAll);
 
     for (long i = 0; i < Aquecimento; ++i) lancar->click();
     QApplication::processEvents();
@@ -72,8 +69,8 @@ int main(int argc, char** argv) {
     std::printf("Jogadas:              %s\n", TextoDeValor(p.Jogadas).c_str());
     std::printf("VitoriasA:            %s\n", TextoDeValor(p.VitoriasA).c_str());
     std::printf("VitoriasB:            %s\n", TextoDeValor(p.VitoriasB).c_str());
-    std::printf("overflow messages:    %zu\n", Dialogs::answeredAll());
     std::printf("TxtPont shows:        %s\n", qPrintable(Jogo().TxtPont->text()));
+    std::printf("TxtPont2 shows:       %s\n", qPrintable(Jogo().TxtPont2->text()));
     std::printf("mean cost of a click: %.2f us (target <= 50)\n", micros);
     std::printf("resident before:      %.2f MiB\n", antes);
     std::printf("resident after:       %.2f MiB\n", depois);

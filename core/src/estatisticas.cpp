@@ -1,6 +1,5 @@
 #include <charconv>
 #include <limits>
-#include <utility>
 
 #include "velkaro/partida.h"
 
@@ -33,7 +32,7 @@ std::string TextoDeValor(const Contagem& contagem) {
     return contagem ? Inteiro(*contagem) : std::string{};
 }
 
-std::string TextoDeValor(std::int16_t vitoriasB) {
+std::string TextoDeValor(std::int64_t vitoriasB) {
     return Inteiro(vitoriasB);
 }
 
@@ -65,12 +64,8 @@ std::string TextoDeValor(double freq, std::string_view separadorDecimal) {
     return texto;
 }
 
-const std::string& TextoDeValor(const std::string& nome) {
+Texto TextoDeValor(const Texto& nome) {
     return nome;
-}
-
-std::string TextoDeValor(std::string&& nome) {
-    return std::move(nome);
 }
 
 }  // namespace velkaro

@@ -25,25 +25,25 @@ std::uint64_t SementeInicial() noexcept {
         std::random_device fonte;
         return (static_cast<std::uint64_t>(fonte()) << 32) ^ fonte();
     } catch (...) {
-        return static_cast<std::uint64_t>(
-            std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        return RelogioDoSistema();
     }
 }
 
 }  // namespace
 
+std::uint64_t RelogioDoSistema() noexcept {
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
 GeradorDoSistema::GeradorDoSistema() : GeradorDoSistema(SementeInicial()) {}
 
-GeradorDoSistema::GeradorDoSistema(std::uint64_t semente) {
+GeradorDoSistema::GeradorDoSistema(std::uint64_t semente, Relogio relogio) : relogio_(relogio) {
     for (auto& palavra : estado_) palavra = SplitMix(semente);
 }
 
 void GeradorDoSistema::SemearDoRelogio() {
-    Misturar(static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-}
-
-void GeradorDoSistema::Misturar(std::uint64_t leitura) {
+    const std::uint64_t leitura = relogio_();
     // Mixed in, never substituted: the state keeps its entropy, so equal
     // clock readings in one tick do not make the dice equal. One odd multiply
     // carries the fast-moving low bits of the reading up the word; the next

@@ -1,45 +1,44 @@
-#include <string>
-
 #include "velkaro/partida.h"
 
 namespace velkaro {
+namespace {
+
+// r * 6 in double is exact, so a face is never 7; the product is never
+// negative, so truncation is the whole part.
+float Face(float r) {
+    return static_cast<float>(static_cast<int>(static_cast<double>(r) * 6.0) + 1);
+}
+
+}  // namespace
 
 Lancamento Lancar(Partida& partida, GeradorAleatorio& gerador) {
-    static const std::string kNinguem = " ";
-    static const std::string kEmpatados = "Empatados";
-
-    // One result object, built in place: every path returns it.
+    static const Texto kNinguem = " ";
+    static const Texto kEmpatados = "Empatados";
     Lancamento lancamento;
-    // Each re-seed reads the clock behind a barrier that waits for all the work
-    // before it, so the faces are worked out once the three draws are done.
-    for (float& r : lancamento.Faces) {
-        gerador.SemearDoRelogio();
-        r = gerador.Sortear();
-    }
+
+    // 1. Die 1, 2, 3 in turn: re-seed, draw, face.
     for (float& face : lancamento.Faces) {
-        // r * 6 in double is exact, so a face is never 7. The product is never
-        // negative, so truncation is the whole part.
-        face = static_cast<float>(static_cast<int>(static_cast<double>(face) * 6.0) + 1);
+        gerador.SemearDoRelogio();
+        face = Face(gerador.Sortear());
     }
+
+    // 2. The sum, in the order the dice fell.
     lancamento.Soma = (lancamento.Faces[0] + lancamento.Faces[1]) + lancamento.Faces[2];
 
-    const std::string* textoVencedor = &kNinguem;
+    // 3. Scoring: 10 before 9.
     if (lancamento.Soma == 10.0F) {
         partida.VitoriasA = partida.VitoriasA.value_or(0) + 1;
         lancamento.Vencedor = Jogador::JogadorA;
-        textoVencedor = &partida.NomeA;
+        lancamento.TextoVencedor = partida.NomeA;
     } else if (lancamento.Soma == 9.0F) {
-        if (partida.VitoriasB == Partida::LimiteVitoriasB) {
-            // The throw stops here: nothing of the record has changed yet.
-            lancamento.Falha = FalhaLancamento::LimiteVitoriasB;
-            return lancamento;
-        }
         ++partida.VitoriasB;
         lancamento.Vencedor = Jogador::JogadorB;
-        textoVencedor = &partida.NomeB;
+        lancamento.TextoVencedor = partida.NomeB;
+    } else {
+        lancamento.TextoVencedor = kNinguem;
     }
-    lancamento.TextoVencedor = *textoVencedor;
 
+    // 4. The leader, from the counters as they now stand.
     const std::int64_t a = partida.VitoriasA.value_or(0);
     const std::int64_t b = partida.VitoriasB;
     if (a > b) {
@@ -52,7 +51,8 @@ Lancamento Lancar(Partida& partida, GeradorAleatorio& gerador) {
         lancamento.TextoLider = kEmpatados;
     }
 
-    partida.Jogadas = partida.Jogadas.value_or(0) + 1;  // the last change of a throw
+    // 5. The play is counted last.
+    partida.Jogadas = partida.Jogadas.value_or(0) + 1;
     return lancamento;
 }
 

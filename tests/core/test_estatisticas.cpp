@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "gerador_roteirizado.h"
+#include "apoio.h"
 #include "velkaro/partida.h"
 
 using namespace velkaro;
@@ -22,7 +22,7 @@ std::string ComVirgula(std::string texto) {
 
 struct Caso {
     Contagem vitoriasA;
-    std::int16_t vitoriasB;
+    std::int64_t vitoriasB;
     std::int64_t jogadas;
     double freqA;
     double freqB;
@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{1, 199, 20000, 0.01, 1.0, "0.01", "1"},
         Caso{1, 3, 40000, 0.0, 0.01, "0", "0.01"},  // 0.0025 and 0.0075
         Caso{32768, 16384, 65536, 50.0, 25.0, "50", "25"},
-        Caso{40000, 32767, 100000, 40.0, 32.77, "40", "32.77"}));
+        Caso{40000, 32767, 100000, 40.0, 32.77, "40", "32.77"},
+        Caso{1, 40000, 100000, 0.0, 40.0, "0", "40"}));
 
 TEST(CalcularEstatisticas, WithoutPlaysChangesNothing) {
     Partida inicio;  // Jogadas unset
@@ -145,9 +146,9 @@ TEST(TextoDeValor, WholeNumbersAreBareDigits) {
     }
 
     const struct {
-        std::int16_t valor;
+        std::int64_t valor;
         const char* texto;
-    } vitoriasB[] = {{0, "0"}, {9, "9"}, {100, "100"}, {32767, "32767"}};
+    } vitoriasB[] = {{0, "0"}, {9, "9"}, {32767, "32767"}, {32768, "32768"}, {1000000, "1000000"}};
     for (const auto& c : vitoriasB) {
         EXPECT_EQ(TextoDeValor(c.valor), c.texto);
     }
@@ -163,9 +164,10 @@ TEST(TextoDeValor, WholeNumbersAreBareDigits) {
 
 TEST(TextoDeValor, NamesComeBackAsStored) {
     for (const std::string nome : {"", " ", "Ana", "  Zé Luís ", "<b>Ção</b> & 1 < 2"}) {
-        EXPECT_EQ(TextoDeValor(nome), nome);
+        const Texto guardado = nome;
+        EXPECT_EQ(TextoDeValor(guardado), nome);
         // A temporary comes back as a value of its own, safe to keep.
-        const auto& texto = TextoDeValor(std::string(nome));
+        const auto& texto = TextoDeValor(Texto(nome));
         EXPECT_EQ(texto, nome);
     }
 }

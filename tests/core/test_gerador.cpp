@@ -80,13 +80,12 @@ Contagens Lancamentos(GeradorAleatorio& gerador, int quantos) {
     Partida p;
     p.IniciarPartida("Ana", "Bruno");
     for (int i = 0; i < quantos; ++i) {
-        if (p.VitoriasB == Partida::LimiteVitoriasB) p.ZerarContagens();
         const Lancamento l = Lancar(p, gerador);
         const auto d1 = static_cast<int>(l.Faces[0]);
         const auto d2 = static_cast<int>(l.Faces[1]);
         const auto d3 = static_cast<int>(l.Faces[2]);
-        if (l.Falha != FalhaLancamento::Nenhuma || d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6 || d3 < 1 ||
-            d3 > 6 || l.Soma != static_cast<float>(d1 + d2 + d3)) {
+        if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6 || d3 < 1 || d3 > 6 ||
+            l.Soma != static_cast<float>(d1 + d2 + d3)) {
             ADD_FAILURE() << "throw " << i << ": " << l.Faces[0] << " " << l.Faces[1] << " "
                           << l.Faces[2] << " sum " << l.Soma;
             return c;
@@ -136,23 +135,17 @@ TEST(GeradorDoSistema, SumsAndPairsOfDiceReSeededBeforeEveryDieAreFair) {
     EXPECT_LT(QuiQuadradoDosPares(c), QuantilQuiQuadrado(kAlarmeFalso, 35));
 }
 
-// The clock held still: every re-seed stirs in the same reading, as when the
+// A clock held still: every re-seed stirs in the same reading, as when the
 // three re-seeds of a throw fall in one tick of a coarse clock.
-class RelogioParado final : public GeradorAleatorio {
-public:
-    explicit RelogioParado(std::uint64_t semente) : gerador_(semente) {}
-    void SemearDoRelogio() override { gerador_.Misturar(0x0123456789ABCDEFULL); }
-    float Sortear() override { return gerador_.Sortear(); }
-
-private:
-    GeradorDoSistema gerador_;
-};
+std::uint64_t RelogioParado() {
+    return 0x0123456789ABCDEFULL;
+}
 
 TEST(GeradorDoSistema, DiceStayIndependentWhenTheClockDoesNotMove) {
     // Fewer throws than above keep the sanitizer run short; a state that the
     // re-seeds tie together shows up at any count in the tens of thousands.
     constexpr int kQuantos = 400'000;
-    RelogioParado gerador(7);
+    GeradorDoSistema gerador(7, RelogioParado);
     const Contagens c = Lancamentos(gerador, kQuantos);
     ASSERT_EQ(c.lancamentos, kQuantos);
     EXPECT_LT(QuiQuadradoDasSomas(c), QuantilQuiQuadrado(kAlarmeFalso, 15));
@@ -189,54 +182,58 @@ TEST(GeradorDoSistema, FixedSeedGivesAFixedStream) {
     const std::uint64_t esperado[] = {0xb40ed96e2508660bULL, 0xba11d83a0e435715ULL,
                                       0x488f949ebdb4b2f6ULL, 0x3ab5f1bc7713f9d9ULL,
                                       0xecc6ee529e1ec2ebULL};
-    for (const std::uint64_t valor : esperado) EXPECT_EQ(gerador.Proximo(), valor);
     // Sortear takes the top 24 bits of the next output.
+    for (const std::uint64_t valor : esperado) {
+        EXPECT_EQ(gerador.Sortear(), static_cast<float>(valor >> 40) * 0x1.0p-24F);
+    }
     for (const std::uint32_t bits : {12027139U, 11968463U, 6707786U, 3893605U, 7035313U}) {
         EXPECT_EQ(gerador.Sortear(), static_cast<float>(bits) * 0x1.0p-24F);
     }
 }
 
-TEST(GeradorDoSistema, ReSeedStirsTheClockIn) {
-    GeradorDoSistema primeiro(99);
-    GeradorDoSistema segundo(99);
-    primeiro.SemearDoRelogio();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    segundo.SemearDoRelogio();
-    std::vector<std::uint64_t> a;
-    std::vector<std::uint64_t> b;
-    for (int i = 0; i < 4; ++i) {
-        a.push_back(primeiro.Proximo());
-        b.push_back(segundo.Proximo());
-    }
-    EXPECT_NE(a, b);
+// The first draws after one re-seed.
+std::vector<float> Sorteios(GeradorDoSistema& gerador) {
+    gerador.SemearDoRelogio();
+    std::vector<float> r;
+    for (int i = 0; i < 4; ++i) r.push_back(gerador.Sortear());
+    return r;
 }
 
-TEST(GeradorDoSistema, MixingKeepsWhatTheStateHeld) {
+TEST(GeradorDoSistema, ReSeedStirsTheSystemClockIn) {
+    GeradorDoSistema primeiro(99);
+    GeradorDoSistema segundo(99);
+    const std::vector<float> a = Sorteios(primeiro);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_NE(a, Sorteios(segundo));
+}
+
+TEST(GeradorDoSistema, ReSeedMixesTheReadingIntoWhatTheStateHeld) {
     // Same reading, different states: a re-seed that replaced the state would
     // make the two streams equal. Same state, different readings: a reading
-    // that is dropped would.
-    GeradorDoSistema primeiro(1);
-    GeradorDoSistema segundo(2);
-    GeradorDoSistema terceiro(1);
-    primeiro.Misturar(42);
-    segundo.Misturar(42);
-    terceiro.Misturar(43);
-    std::vector<std::uint64_t> a;
-    std::vector<std::uint64_t> b;
-    std::vector<std::uint64_t> c;
-    for (int i = 0; i < 4; ++i) {
-        a.push_back(primeiro.Proximo());
-        b.push_back(segundo.Proximo());
-        c.push_back(terceiro.Proximo());
-    }
-    EXPECT_NE(a, b);
-    EXPECT_NE(a, c);
+    // that is dropped would. Same state and reading: the clock is all that
+    // the re-seed adds.
+    const Relogio em42 = [] { return std::uint64_t{42}; };
+    const Relogio em43 = [] { return std::uint64_t{43}; };
+    GeradorDoSistema primeiro(1, em42);
+    GeradorDoSistema segundo(2, em42);
+    GeradorDoSistema terceiro(1, em43);
+    GeradorDoSistema quarto(1, em42);
+    const std::vector<float> a = Sorteios(primeiro);
+    EXPECT_NE(a, Sorteios(segundo));
+    EXPECT_NE(a, Sorteios(terceiro));
+    EXPECT_EQ(a, Sorteios(quarto));
 }
 
 TEST(GeradorDoSistema, EachProgramRunStartsFromItsOwnSeed) {
     GeradorDoSistema primeiro;
     GeradorDoSistema segundo;
-    EXPECT_NE(primeiro.Proximo(), segundo.Proximo());
+    std::vector<float> a;
+    std::vector<float> b;
+    for (int i = 0; i < 4; ++i) {
+        a.push_back(primeiro.Sortear());
+        b.push_back(segundo.Sortear());
+    }
+    EXPECT_NE(a, b);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <ostream>
 #include <string>
 
-#include "gerador_roteirizado.h"
+#include "apoio.h"
 #include "velkaro/partida.h"
 
 using namespace velkaro;
 using teste::EsperarRegistoIgual;
-using teste::GeradorRoteirizado;
+using teste::GeradorDeLista;
 using teste::RDaFace;
 
 namespace {
@@ -21,7 +21,7 @@ struct Antes {
     const char* descricao;
     Contagem jogadas;
     Contagem vitoriasA;
-    std::int16_t vitoriasB;
+    std::int64_t vitoriasB;
     const char* nomeA;
     const char* nomeB;
 
@@ -63,14 +63,13 @@ TEST_P(TodasAsFaces, ScoreLeaderAndTextsOfEveryTriple) {
     const Antes& antes = GetParam();
     int pontosA = 0;
     int pontosB = 0;
-    int recusados = 0;
     for (int d1 = 1; d1 <= 6; ++d1) {
         for (int d2 = 1; d2 <= 6; ++d2) {
             for (int d3 = 1; d3 <= 6; ++d3) {
                 SCOPED_TRACE(testing::Message() << "faces " << d1 << d2 << d3);
                 const Partida inicial = antes.Registo();
                 Partida p = inicial;
-                GeradorRoteirizado gerador({RDaFace(d1), RDaFace(d2), RDaFace(d3)});
+                GeradorDeLista gerador({RDaFace(d1), RDaFace(d2), RDaFace(d3)});
                 const Lancamento l = Lancar(p, gerador);
 
                 EXPECT_EQ(gerador.Chamadas(), "SRSRSR");
@@ -82,14 +81,6 @@ TEST_P(TodasAsFaces, ScoreLeaderAndTextsOfEveryTriple) {
                 EXPECT_EQ(TextoDeValor(l.Soma), std::to_string(soma));
 
                 Partida esperado = inicial;
-                if (soma == 9 && inicial.VitoriasB == Partida::LimiteVitoriasB) {
-                    ++recusados;
-                    EXPECT_EQ(l.Falha, FalhaLancamento::LimiteVitoriasB);
-                    EsperarRegistoIgual(p, inicial);
-                    continue;
-                }
-                EXPECT_EQ(l.Falha, FalhaLancamento::Nenhuma);
-
                 Jogador vencedor = Jogador::Nenhum;
                 if (soma == 10) {
                     ++pontosA;
@@ -98,7 +89,7 @@ TEST_P(TodasAsFaces, ScoreLeaderAndTextsOfEveryTriple) {
                 } else if (soma == 9) {
                     ++pontosB;
                     vencedor = Jogador::JogadorB;
-                    esperado.VitoriasB = static_cast<std::int16_t>(inicial.VitoriasB + 1);
+                    esperado.VitoriasB = inicial.VitoriasB + 1;
                 }
                 esperado.Jogadas = inicial.Jogadas.value_or(0) + 1;
                 EsperarRegistoIgual(p, esperado);
@@ -115,13 +106,12 @@ TEST_P(TodasAsFaces, ScoreLeaderAndTextsOfEveryTriple) {
         }
     }
     EXPECT_EQ(pontosA, 27);
-    EXPECT_EQ(pontosB + recusados, 25);
-    EXPECT_EQ(recusados, antes.vitoriasB == Partida::LimiteVitoriasB ? 25 : 0);
+    EXPECT_EQ(pontosB, 25);
 }
 
 // The leader cases the table must reach: a tie that a point breaks, a lead of
 // one that the other player's point turns into "Empatados", unset VitoriasA
-// counting as 0, empty names, and both limits.
+// counting as 0, empty names, and both counters at 32767.
 INSTANTIATE_TEST_SUITE_P(
     Lancar, TodasAsFaces,
     testing::Values(Antes{"program start, names set", std::nullopt, std::nullopt, 0, "Ana",
@@ -131,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Antes{"B leads by one", 20, 4, 5, "Ana", "Bruno"},
                     Antes{"B leads, VitoriasA unset", 7, std::nullopt, 1, "Ana", "Bruno"},
                     Antes{"A at 32767, B one behind", 70000, 32767, 32766, "Ana", "Bruno"},
-                    Antes{"B at its limit", 80000, 40000, 32767, "Ana", "Bruno"}),
+                    Antes{"B at 32767, A ahead", 80000, 40000, 32767, "Ana", "Bruno"}),
     [](const testing::TestParamInfo<Antes>& dados) {
         return "Record" + std::to_string(dados.index);
     });
@@ -152,7 +142,7 @@ TEST(Lancar, FaceComesFromTheWholePartOfRTimesSix) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(testing::Message() << "r = " << std::hexfloat << caso.r);
         Partida p;
-        GeradorRoteirizado gerador({caso.r, caso.r, caso.r});
+        GeradorDeLista gerador({caso.r, caso.r, caso.r});
         const Lancamento l = Lancar(p, gerador);
         const auto face = static_cast<float>(caso.face);
         EXPECT_EQ(l.Faces[0], face);
@@ -163,54 +153,43 @@ TEST(Lancar, FaceComesFromTheWholePartOfRTimesSix) {
     }
 }
 
-TEST(Lancar, RefusedPointLeavesTheRecordAsItWasAndTheNextThrowsGoOn) {
-    Partida p;
-    p.IniciarPartida("Ana", "Bruno");
-    p.Jogadas = 50000;
-    p.VitoriasA = 100;
-    p.VitoriasB = Partida::LimiteVitoriasB;
-    p.FreqA = 1.5;
-    p.FreqB = 2.25;
-    const Partida antes = p;
-
-    GeradorRoteirizado gerador({RDaFace(2), RDaFace(3), RDaFace(4),    // 9: refused
-                                RDaFace(2), RDaFace(3), RDaFace(4),    // 9 again: refused
-                                RDaFace(4), RDaFace(4), RDaFace(2),    // 10: counts
-                                RDaFace(6), RDaFace(6), RDaFace(6)});  // 18: counts
-    for (int vez = 0; vez < 2; ++vez) {
-        const Lancamento recusado = Lancar(p, gerador);
-        EXPECT_EQ(recusado.Falha, FalhaLancamento::LimiteVitoriasB);
-        EXPECT_EQ(recusado.Faces[0], 2.0F);
-        EXPECT_EQ(recusado.Faces[1], 3.0F);
-        EXPECT_EQ(recusado.Faces[2], 4.0F);
-        EXPECT_EQ(recusado.Soma, 9.0F);
-        EsperarRegistoIgual(p, antes);
+TEST(Lancar, CountersPass32767AndReadLikeAnyOtherNumber) {
+    const struct {
+        int d1, d2, d3;
+        Jogador vencedor;
+        const char* textoA;
+        const char* textoB;
+    } casos[] = {{5, 4, 1, Jogador::JogadorA, "32768", "32767"},
+                 {5, 3, 1, Jogador::JogadorB, "32767", "32768"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.textoA);
+        Partida p;
+        p.IniciarPartida("Ana", "Bruno");
+        p.Jogadas = 65535;
+        p.VitoriasA = 32767;
+        p.VitoriasB = 32767;
+        GeradorDeLista gerador({RDaFace(caso.d1), RDaFace(caso.d2), RDaFace(caso.d3)});
+        const Lancamento l = Lancar(p, gerador);
+        EXPECT_EQ(l.Vencedor, caso.vencedor);
+        EXPECT_EQ(l.Lider, caso.vencedor);
+        EXPECT_EQ(TextoDeValor(p.VitoriasA), caso.textoA);
+        EXPECT_EQ(TextoDeValor(p.VitoriasB), caso.textoB);
+        EXPECT_EQ(TextoDeValor(p.Jogadas), "65536");
     }
-
-    const Lancamento dez = Lancar(p, gerador);
-    EXPECT_EQ(dez.Falha, FalhaLancamento::Nenhuma);
-    EXPECT_EQ(dez.Vencedor, Jogador::JogadorA);
-    EXPECT_EQ(dez.TextoLider, "Bruno");
-    const Lancamento dezoito = Lancar(p, gerador);
-    EXPECT_EQ(dezoito.Falha, FalhaLancamento::Nenhuma);
-    EXPECT_EQ(dezoito.Vencedor, Jogador::Nenhum);
-    EXPECT_EQ(p.Jogadas, 50002);
-    EXPECT_EQ(p.VitoriasA, 101);
-    EXPECT_EQ(p.VitoriasB, Partida::LimiteVitoriasB);
-    EXPECT_EQ(gerador.Chamadas(), "SRSRSRSRSRSRSRSRSRSRSRSR");
 }
 
-TEST(Lancar, CountersPass32767AndReadLikeAnyOtherNumber) {
+TEST(Lancar, TextsStayValidWhenTheRecordChangesAndShareTheNamesBuffers) {
     Partida p;
-    p.Jogadas = 32767;
-    p.VitoriasA = 32767;
-    GeradorRoteirizado gerador({RDaFace(5), RDaFace(4), RDaFace(1)});
+    p.IniciarPartida(std::string(40, 'a'), std::string(100'000, 'b'));
+    GeradorDeLista gerador({RDaFace(2), RDaFace(3), RDaFace(4)});  // 9: B scores and leads
     const Lancamento l = Lancar(p, gerador);
-    EXPECT_EQ(l.Vencedor, Jogador::JogadorA);
-    EXPECT_EQ(p.VitoriasA, 32768);
-    EXPECT_EQ(p.Jogadas, 32768);
-    EXPECT_EQ(TextoDeValor(p.VitoriasA), "32768");
-    EXPECT_EQ(TextoDeValor(p.Jogadas), "32768");
+    // No copy of the bytes: the throw's cost does not grow with the names.
+    EXPECT_EQ(&l.TextoVencedor.str(), &p.NomeB.str());
+    EXPECT_EQ(&l.TextoLider.str(), &p.NomeB.str());
+
+    p.IniciarPartida("Carla", "Duarte");
+    EXPECT_EQ(l.TextoVencedor, std::string(100'000, 'b'));
+    EXPECT_EQ(l.TextoLider, std::string(100'000, 'b'));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gerador_roteirizado.h"
+#include "apoio.h"
 #include "velkaro/partida.h"
 
 using namespace velkaro;
@@ -96,7 +96,7 @@ TEST(Partida, ZerarContagensZeroesTheCountersAndKeepsNamesAndFrequencies) {
 TEST(Partida, ThrowsAfterZerarContagensCountFromZero) {
     Partida p = PartidaTerminada();
     p.ZerarContagens();
-    teste::GeradorRoteirizado gerador({teste::RDaFace(1), teste::RDaFace(3), teste::RDaFace(6)});
+    teste::GeradorDeLista gerador({teste::RDaFace(1), teste::RDaFace(3), teste::RDaFace(6)});
     const Lancamento l = Lancar(p, gerador);
     EXPECT_EQ(l.Vencedor, Jogador::JogadorA);
     EXPECT_EQ(p.Jogadas, 1);

@@ -85,7 +85,7 @@ private slots:
     void lancamentos_data();
     void lancamentos();
     void imagensNoPrimeiroUso();
-    void limiteDoJogadorB();
+    void jogadorBPassaDe32767();
     void estatisticas();
     void cargaDasEstatisticas();
     void menuDasEstatisticas();
@@ -193,48 +193,28 @@ void TestJanelas::imagensNoPrimeiroUso() {
     }
 }
 
-void TestJanelas::limiteDoJogadorB() {
+void TestJanelas::jogadorBPassaDe32767() {
     gerador.faces = {3, 3, 4};
     QVERIFY(NovoJogo());
     QVERIFY(Clicar(Jogo().CmdGerar1));  // Ana 1, Rui 0
-    APartida().VitoriasB = Partida::LimiteVitoriasB;
-    const Partida antes = APartida();
+    APartida().VitoriasB = 32767;
 
     gerador.faces = {2, 3, 4};
     gerador.proxima = 0;
-    Dialogs::setNextMessageAnswer();
     QVERIFY(Clicar(Jogo().CmdGerar1));
 
-    // Faces and sum are shown, nothing else, and the user is told.
-    QCOMPARE(Jogo().Picture1->pixmap().cacheKey(), Jogo().Image2[1]->pixmap().cacheKey());
-    QCOMPARE(Jogo().Picture3->pixmap().cacheKey(), Jogo().Image2[3]->pixmap().cacheKey());
+    // The point counts like any other, and nothing is told.
     QCOMPARE(Jogo().txtSoma->text(), QString("9"));
-    QCOMPARE(Jogo().TxtPont->text(), QString("1"));
-    QCOMPARE(Jogo().TxtPont2->text(), QString());
-    QCOMPARE(Jogo().TxtVencedor->text(), QString("Ana"));
-    QCOMPARE(Jogo().TxtGanhar->text(), QString("Ana"));
-    QCOMPARE(Dialogs::requests().size(), std::size_t{3});
-    const DialogRequest& aviso = Dialogs::requests().back();
-    QCOMPARE(aviso.kind, DialogRequest::Kind::Message);
-    QCOMPARE(aviso.title, QString("VELKARO"));
-    QCOMPARE(aviso.text, QString("O Jogador B atingiu o máximo de 32767 pontos. "
-                                 "Este lançamento não foi contado."));
-    QCOMPARE(aviso.parent, static_cast<const QWidget*>(&Jogo()));
-    QCOMPARE(APartida().Jogadas, antes.Jogadas);
-    QCOMPARE(APartida().VitoriasA, antes.VitoriasA);
-    QCOMPARE(APartida().VitoriasB, antes.VitoriasB);
-
-    // The program goes on: other throws count, TERMINAR works.
-    gerador.faces = {1, 1, 1};
-    gerador.proxima = 0;
-    QVERIFY(Clicar(Jogo().CmdGerar1));
-    QCOMPARE(Jogo().TxtVencedor->text(), QString(" "));
+    QCOMPARE(Jogo().TxtPont2->text(), QString("32768"));
+    QCOMPARE(Jogo().TxtVencedor->text(), QString("Rui"));
     QCOMPARE(Jogo().TxtGanhar->text(), QString("Rui"));
-    QVERIFY(Clicar(Jogo().CmdTer));
-    QCOMPARE(Visiveis(), QString("Jogo+Form1"));
-    QCOMPARE(Form1().Text1->text(), QString("2"));
-    QCOMPARE(Form1().Text3->text(), QString("32767"));
+    QCOMPARE(Contar(DialogRequest::Kind::Message), std::size_t{0});
     QCOMPARE(Dialogs::unanswered(), std::size_t{0});
+    QCOMPARE(APartida().Jogadas, Contagem(2));
+    QCOMPARE(APartida().VitoriasB, std::int64_t{32768});
+
+    QVERIFY(Clicar(Jogo().CmdTer));
+    QCOMPARE(Form1().Text3->text(), QString("32768"));
 }
 
 void TestJanelas::estatisticas() {
@@ -311,7 +291,7 @@ void TestJanelas::menuDasEstatisticas() {
     const Partida& p = APartida();
     QCOMPARE(p.Jogadas, Contagem(0));
     QCOMPARE(p.VitoriasA, Contagem(0));
-    QCOMPARE(p.VitoriasB, std::int16_t{0});
+    QCOMPARE(p.VitoriasB, std::int64_t{0});
     QCOMPARE(p.NomeA, std::string("Ana"));
     QCOMPARE(p.NomeB, std::string("Rui"));
     QCOMPARE(p.FreqA, std::optional<double>(50.0));

@@ -4,19 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "velkaro/partida.h"
 
+namespace velkaro {
+
+// Failures show a name as its text.
+inline void PrintTo(const Texto& texto, std::ostream* os) {
+    *os << '"' << texto.str() << '"';
+}
+
+}  // namespace velkaro
+
 namespace velkaro::teste {
 
 // Replays the given values of r in order and logs every call: 'S' for a re-seed,
 // 'R' for a draw.
-class GeradorRoteirizado final : public GeradorAleatorio {
+class GeradorDeLista final : public GeradorAleatorio {
 public:
-    explicit GeradorRoteirizado(std::vector<float> valores) : valores_(std::move(valores)) {}
+    explicit GeradorDeLista(std::vector<float> valores) : valores_(std::move(valores)) {}
 
     void SemearDoRelogio() override { chamadas_ += 'S'; }
 
