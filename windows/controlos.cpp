@@ -9,6 +9,7 @@
 #include <limits>
 #include <utility>
 
+#include "lugar.h"
 #include "velkaro/recursos.h"
 
 namespace velkaro::janelas {
@@ -163,6 +164,7 @@ Janela::Janela(const Moldura& moldura) : QWidget(nullptr), corFundo_(Cor(moldura
     } else {
         resize(cliente.size());
     }
+    new GuardaDoLugar(this, moldura.posicaoManual);
     // An explicitly empty icon must not fall back to the application's.
     setWindowIcon(moldura.icone ? QIcon(QString::fromLatin1(recursos::Icone)) : QIcon());
     fundoPorDecodificar_ = moldura.fundo;
