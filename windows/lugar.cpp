@@ -94,8 +94,8 @@ void GuardaDoLugar::Colocar(const QRect& cliente, QMargins moldura) {
     const qreal escala = janela_->devicePixelRatioF();
     if (escala != std::floor(escala)) moldura += QMargins(1, 1, 1, 1);
     const QRect dentro = DentroDaArea(cliente, moldura, AreaDisponivel(*janela_, cliente));
-    if (dentro == cliente) {
-        if (janela_->geometry() != cliente) janela_->setGeometry(cliente);
+    if (dentro == cliente || moldura.isNull()) {
+        if (janela_->geometry() != dentro) janela_->setGeometry(dentro);
     } else {
         // By the frame's corner: the window manager adds its own borders, in
         // device pixels.
