@@ -36,7 +36,7 @@ voltas) wm=${3:?$usage} ;;
 esac
 for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop dbus-daemon "$wm"; do
     command -v "$tool" >/dev/null || {
-        echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils dbus openbox mutter)" >&2
+        echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils dbus-daemon openbox mutter)" >&2
         exit 1
     }
 done
