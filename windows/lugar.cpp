@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 
 namespace velkaro::janelas {
 namespace {
@@ -34,8 +33,7 @@ QRect AreaDisponivel(const QWidget& janela, const QRect& cliente) {
 QMargins Margens(const QWidget& janela) {
     const QRect c = janela.geometry();
     const QRect q = janela.frameGeometry();
-    return {c.left() - q.left(), c.top() - q.top(), q.right() - c.right(),
-            q.bottom() - c.bottom()};
+    return {c.left() - q.left(), c.top() - q.top(), q.right() - c.right(), q.bottom() - c.bottom()};
 }
 
 }  // namespace
@@ -88,19 +86,9 @@ void GuardaDoLugar::AoExpor() {
     Colocar(janela_->geometry(), moldura);
 }
 
-void GuardaDoLugar::Colocar(const QRect& cliente, QMargins moldura) {
-    // Logical margins are rounded from the frame's device pixels; at a
-    // fractional scale they can fall half a pixel short.
-    const qreal escala = janela_->devicePixelRatioF();
-    if (escala != std::floor(escala)) moldura += QMargins(1, 1, 1, 1);
+void GuardaDoLugar::Colocar(const QRect& cliente, const QMargins& moldura) {
     const QRect dentro = DentroDaArea(cliente, moldura, AreaDisponivel(*janela_, cliente));
-    if (dentro == cliente || moldura.isNull()) {
-        if (janela_->geometry() != dentro) janela_->setGeometry(dentro);
-    } else {
-        // By the frame's corner: the window manager adds its own borders, in
-        // device pixels.
-        janela_->move(dentro.topLeft() - QPoint(moldura.left(), moldura.top()));
-    }
+    if (janela_->geometry() != dentro) janela_->setGeometry(dentro);
 }
 
 }  // namespace velkaro::janelas

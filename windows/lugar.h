@@ -31,7 +31,7 @@ protected:
 private:
     void AoMostrar();
     void AoExpor();
-    void Colocar(const QRect& cliente, QMargins moldura);
+    void Colocar(const QRect& cliente, const QMargins& moldura);
 
     QWidget* janela_;
     bool posicaoManual_;

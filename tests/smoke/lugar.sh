@@ -48,7 +48,7 @@ xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
 failure_shot=$PWD/lugar-failure.png
 rm -f "$failure_shot"
-xvfb_pid= bus_pid= wm_pid= game_pid=
+xvfb_pid='' bus_pid='' wm_pid='' game_pid=''
 step=start-up
 factor=1
 
@@ -141,7 +141,7 @@ start_desktop() {
 start_game() { # start_game FACTOR
     factor=$1
     local runtime=$work/runtime
-    mkdir -p -m 0700 "$runtime"
+    [ -d "$runtime" ] || mkdir -m 0700 "$runtime"
     env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
         QT_SCALE_FACTOR="$factor" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
         LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
@@ -179,9 +179,10 @@ wait_new() {
         alive "$game_pid" || fail "the game ended while waiting for $2"
         for wid in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
             [[ $seen == *" $wid "* ]] && continue
-            [ "$(title_of "$wid")" = "$1" ] && [ -n "$(extents_of "$wid")" ] || continue
-            echo "$wid"
-            return 0
+            if [ "$(title_of "$wid")" = "$1" ] && [ -n "$(extents_of "$wid")" ]; then
+                echo "$wid"
+                return 0
+            fi
         done
         sleep 0.05
     done
@@ -239,8 +240,9 @@ expect_inside() {
     read -r l r t b <<<"$(extents_of "$1")"
     local fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
     echo "  $2: frame ${fw}x${fh}+${fx}+${fy}, client ${w}x${h}+${x}+${y}"
-    inside "$fx" "$fw" "$area_x" "$area_w" && inside "$fy" "$fh" "$area_y" "$area_h" ||
+    if ! inside "$fx" "$fw" "$area_x" "$area_w" || ! inside "$fy" "$fh" "$area_y" "$area_h"; then
         fail "the frame of $2 (${fw}x${fh}+${fx}+${fy}) crosses the work area ${area_w}x${area_h}+${area_x}+${area_y}"
+    fi
 }
 
 expect_at() { # expect_at WID X Y WHAT: the client area's top-left corner
