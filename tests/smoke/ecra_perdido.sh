@@ -6,6 +6,8 @@
 # output (a sanitizer build would print its reports there).
 #
 #   ecra_perdido.sh <path to velkaro> inicio|jogo|estatisticas|nome|mensagem [xkill]
+#
+# SMOKE_SHOTS=<dir> saves a screenshot of the state just before the display goes.
 set -uo pipefail
 here=$(dirname "$(readlink -f "$0")")
 unset DISPLAY XAUTHORITY
@@ -142,6 +144,10 @@ jogo | estatisticas | mensagem)
 esac
 # Time for the last click's handler to finish, even in a sanitizer build.
 sleep 0.5
+if [ -n "${SMOKE_SHOTS:-}" ]; then
+    mkdir -p "$SMOKE_SHOTS" &&
+        import -display "$DISPLAY" -window root "$SMOKE_SHOTS/ecra-perdido-$state.png" 2>/dev/null
+fi
 
 if [ "$how" = xkill ]; then
     # As xkill does: the server closes the game's connection and goes on.
