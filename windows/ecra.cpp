@@ -82,10 +82,12 @@ void Escrever(const QString& linha) {
     std::fflush(stderr);
 }
 
-// Qt's X11 and Wayland platforms warn so, then call exit(1).
+// Qt's X11 and Wayland platforms warn so, then end the program.
 bool LigacaoPerdida(QtMsgType tipo, const QString& texto) {
-    return tipo == QtWarningMsg && (texto.startsWith(u"The X11 connection broke") ||
-                                    texto.startsWith(u"The Wayland connection broke"));
+    return tipo == QtWarningMsg &&
+           (texto.startsWith(u"The X11 connection broke") ||
+            texto.startsWith(u"The Wayland connection broke") ||
+            texto.startsWith(u"The Wayland connection experienced a fatal error"));
 }
 
 void Tratar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {

@@ -28,7 +28,7 @@ QString LinhaEcraPerdido(const QString& plataforma, const PedidoDeEcra& pedido);
 void VigiarArranque(int argc, const char* const* argv);
 // Once QApplication is constructed: the held messages go out. From then on a
 // broken display connection prints LinhaEcraPerdido in place of Qt's warning;
-// Qt then ends the program with exit(1).
+// Qt then ends the program (X11: with exit(1), whose handlers destroy no window).
 void ArranqueFeito();
 
 }  // namespace velkaro::janelas

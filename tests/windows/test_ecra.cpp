@@ -1,12 +1,19 @@
 // The lines said when no display can be opened or the display is lost, from
 // the command line and the environment that Qt's window platform reads.
+#include <unistd.h>
+
 #include <QByteArray>
+#include <QLoggingCategory>
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
 #include <vector>
 
 #include "ecra.h"
 
 using namespace velkaro::janelas;
+
+Q_LOGGING_CATEGORY(lcTeste, "velkaro.teste")
 
 namespace {
 
@@ -28,6 +35,33 @@ PedidoDeEcra Pedido(const QStringList& opcoes, const QStringList& ambiente) {
     return PedidoDoAmbiente(static_cast<int>(argv.size()), argv.data());
 }
 
+// The messages that reach the handler the program's own handler passes on to.
+struct Recebida {
+    QtMsgType tipo;
+    QByteArray categoria;
+    QString texto;
+};
+std::vector<Recebida> recebidas;
+void Registar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    recebidas.push_back({tipo, contexto.category, texto});
+}
+
+// What a call writes to standard error.
+template <typename F>
+QByteArray ErroPadrao(F&& chamada) {
+    QTemporaryFile ficheiro;
+    if (!ficheiro.open()) return "(no temporary file)";
+    std::fflush(stderr);
+    const int antes = dup(2);
+    dup2(ficheiro.handle(), 2);
+    chamada();
+    std::fflush(stderr);
+    dup2(antes, 2);
+    close(antes);
+    ficheiro.seek(0);
+    return ficheiro.readAll();
+}
+
 }  // namespace
 
 class TestEcra : public QObject {
@@ -38,6 +72,7 @@ private slots:
     void semEcra();
     void ecraPerdido_data();
     void ecraPerdido();
+    void mensagensDoQt();
 };
 
 void TestEcra::semEcra_data() {
@@ -113,6 +148,37 @@ void TestEcra::ecraPerdido() {
     QFETCH(QStringList, opcoes);
     QFETCH(QStringList, ambiente);
     QTEST(LinhaEcraPerdido(plataforma, Pedido(opcoes, ambiente)), "linha");
+}
+
+// Held back while the platform starts, then passed on in order with their
+// categories; afterwards only the broken connection's warning is replaced.
+void TestEcra::mensagensDoQt() {
+    const QtMessageHandler doQtTest = qInstallMessageHandler(Registar);
+    const char* const argv[] = {"velkaro"};
+    VigiarArranque(1, argv);
+    qWarning("antes");
+    qCInfo(lcTeste).noquote() << "durante";
+    const std::size_t retidas = recebidas.size();
+    ArranqueFeito();
+    const std::size_t depoisDoArranque = recebidas.size();
+    const QByteArray linha =
+        ErroPadrao([] { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); });
+    qWarning("depois");
+    qInstallMessageHandler(doQtTest);
+
+    QCOMPARE(retidas, 0U);
+    QCOMPARE(depoisDoArranque, 2U);
+    QCOMPARE(recebidas[0].tipo, QtWarningMsg);
+    QCOMPARE(recebidas[0].categoria, QByteArray("default"));
+    QCOMPARE(recebidas[0].texto, QStringLiteral("antes"));
+    QCOMPARE(recebidas[1].tipo, QtInfoMsg);
+    QCOMPARE(recebidas[1].categoria, QByteArray("velkaro.teste"));
+    QCOMPARE(recebidas[1].texto, QStringLiteral("durante"));
+    QVERIFY2(linha.startsWith("velkaro: perdeu-se a ligação ao ecrã") && linha.endsWith(".\n") &&
+                 linha.count('\n') == 1,
+             linha.constData());
+    QCOMPARE(recebidas.size(), 3U);
+    QCOMPARE(recebidas[2].texto, QStringLiteral("depois"));
 }
 
 QTEST_APPLESS_MAIN(TestEcra)
