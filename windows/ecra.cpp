@@ -105,7 +105,10 @@ void Tratar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& t
     }
     if (LigacaoPerdida(tipo, texto)) {
         Escrever(LinhaEcraPerdido(v.plataforma, v.pedido));
-        return;
+        // Qt would call exit(1) next, whose handlers destroy Qt's globals while
+        // its other threads (event reader, D-Bus, thread pool) still run. The
+        // program has nothing to save: it ends here, with the same status.
+        std::_Exit(1);
     }
     const QtMessageHandler anterior = v.anterior;
     trinco.unlock();

@@ -27,8 +27,8 @@ QString LinhaEcraPerdido(const QString& plataforma, const PedidoDeEcra& pedido);
 // output and the program ends at once with status 1.
 void VigiarArranque(int argc, const char* const* argv);
 // Once QApplication is constructed: the held messages go out. From then on a
-// broken display connection prints LinhaEcraPerdido in place of Qt's warning;
-// Qt then ends the program (X11: with exit(1), whose handlers destroy no window).
+// broken display connection prints LinhaEcraPerdido in place of Qt's warning
+// and ends the program at once with status 1, running no exit handlers.
 void ArranqueFeito();
 
 }  // namespace velkaro::janelas

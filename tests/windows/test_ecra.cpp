@@ -1,12 +1,8 @@
 // The lines said when no display can be opened or the display is lost, from
 // the command line and the environment that Qt's window platform reads.
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QLoggingCategory>
-#include <QTemporaryFile>
 #include <QTest>
-#include <cstdio>
 #include <vector>
 
 #include "ecra.h"
@@ -44,22 +40,6 @@ struct Recebida {
 std::vector<Recebida> recebidas;
 void Registar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
     recebidas.push_back({tipo, contexto.category, texto});
-}
-
-// What a call writes to standard error.
-template <typename F>
-QByteArray ErroPadrao(F&& chamada) {
-    QTemporaryFile ficheiro;
-    if (!ficheiro.open()) return "(no temporary file)";
-    std::fflush(stderr);
-    const int antes = dup(2);
-    dup2(ficheiro.handle(), 2);
-    chamada();
-    std::fflush(stderr);
-    dup2(antes, 2);
-    close(antes);
-    ficheiro.seek(0);
-    return ficheiro.readAll();
 }
 
 }  // namespace
@@ -151,7 +131,8 @@ void TestEcra::ecraPerdido() {
 }
 
 // Held back while the platform starts, then passed on in order with their
-// categories; afterwards only the broken connection's warning is replaced.
+// categories; afterwards passed on as they come. (A broken connection ends the
+// process: the Xvfb tests show that line.)
 void TestEcra::mensagensDoQt() {
     const QtMessageHandler doQtTest = qInstallMessageHandler(Registar);
     const char* const argv[] = {"velkaro"};
@@ -161,8 +142,6 @@ void TestEcra::mensagensDoQt() {
     const std::size_t retidas = recebidas.size();
     ArranqueFeito();
     const std::size_t depoisDoArranque = recebidas.size();
-    const QByteArray linha =
-        ErroPadrao([] { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); });
     qWarning("depois");
     qInstallMessageHandler(doQtTest);
 
@@ -174,9 +153,6 @@ void TestEcra::mensagensDoQt() {
     QCOMPARE(recebidas[1].tipo, QtInfoMsg);
     QCOMPARE(recebidas[1].categoria, QByteArray("velkaro.teste"));
     QCOMPARE(recebidas[1].texto, QStringLiteral("durante"));
-    QVERIFY2(linha.startsWith("velkaro: perdeu-se a ligação ao ecrã") && linha.endsWith(".\n") &&
-                 linha.count('\n') == 1,
-             linha.constData());
     QCOMPARE(recebidas.size(), 3U);
     QCOMPARE(recebidas[2].texto, QStringLiteral("depois"));
 }
