@@ -29,9 +29,9 @@ list(SORT installed)
 velkaro_compare_file_lists("The install into ${PREFIX}" "${installed}")
 
 # The executable is a program, not a script or an empty file.
-file(READ "${PREFIX}/bin/velkaro" magic LIMIT 4 HEX)
+file(READ "${PREFIX}/games/velkaro" magic LIMIT 4 HEX)
 if(NOT magic STREQUAL "7f454c46")
-    message(FATAL_ERROR "bin/velkaro is not an ELF executable (starts with ${magic})")
+    message(FATAL_ERROR "games/velkaro is not an ELF executable (starts with ${magic})")
 endif()
 
 # A PNG holds its width and height in the IHDR chunk at bytes 16 to 23.
@@ -62,8 +62,8 @@ list(LENGTH VELKARO_ICON_SIZES size_count)
 if(NOT icon_count EQUAL size_count)
     message(FATAL_ERROR "Icon=${icon}: ${icon_count} hicolor PNGs of that name, expected ${size_count}")
 endif()
-if(NOT EXISTS "${PREFIX}/bin/${exec}")
-    message(FATAL_ERROR "Exec=${exec}: no such program in ${PREFIX}/bin")
+if(NOT EXISTS "${PREFIX}/games/${exec}")
+    message(FATAL_ERROR "Exec=${exec}: no such program in ${PREFIX}/games")
 endif()
 
 # The metainfo launches that desktop entry, and its newest release is this version.
