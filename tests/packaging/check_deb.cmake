@@ -5,20 +5,11 @@
 #   cmake -DCPACK=... -DCPACK_CONFIG=... -DOUT_DIR=... -DVERSION=... -DREADELF=... -P check_deb.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake")
-
-foreach(var CPACK CPACK_CONFIG OUT_DIR VERSION READELF)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} not given")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+velkaro_require(CPACK CPACK_CONFIG OUT_DIR VERSION READELF)
 
 file(REMOVE_RECURSE "${OUT_DIR}")
-execute_process(
-    COMMAND "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${OUT_DIR}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cpack failed (${rc}):\n${out}")
-endif()
+velkaro_run(out "cpack" "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${OUT_DIR}")
 file(GLOB debs "${OUT_DIR}/velkaro_*.deb")
 list(LENGTH debs deb_count)
 if(NOT deb_count EQUAL 1)
@@ -26,11 +17,7 @@ if(NOT deb_count EQUAL 1)
 endif()
 
 function(dpkg_deb out_var)
-    execute_process(COMMAND dpkg-deb ${ARGN}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "dpkg-deb ${ARGN} failed (${rc}): ${err}")
-    endif()
+    velkaro_run(text "dpkg-deb ${ARGN}" dpkg-deb ${ARGN})
     set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -119,11 +106,7 @@ dpkg_deb(unused -x "${debs}" "${root}")
 
 # No RUNPATH or RPATH: the program has no private libraries and finds Qt
 # where the system's loader looks for it.
-execute_process(COMMAND "${READELF}" -d "${root}/usr/games/velkaro"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE dynamic ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "readelf -d failed (${rc}): ${err}")
-endif()
+velkaro_run(dynamic "readelf -d" "${READELF}" -d "${root}/usr/games/velkaro")
 if(NOT dynamic MATCHES "\\(NEEDED\\)")
     message(FATAL_ERROR "readelf -d shows no dynamic section:\n${dynamic}")
 endif()
@@ -132,9 +115,8 @@ if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
 endif()
 
 # The changelog's newest entry is this version.
-execute_process(COMMAND gzip -dc "${root}/usr/share/doc/velkaro/changelog.gz"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE changelog)
-if(NOT rc EQUAL 0 OR NOT changelog MATCHES "^velkaro \\(([^)]*)\\) ")
+velkaro_run(changelog "gzip -dc changelog.gz" gzip -dc "${root}/usr/share/doc/velkaro/changelog.gz")
+if(NOT changelog MATCHES "^velkaro \\(([^)]*)\\) ")
     message(FATAL_ERROR "changelog.gz does not start with a Debian changelog entry")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)

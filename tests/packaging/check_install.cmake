@@ -4,12 +4,8 @@
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... [-DCONFIG=...] -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake")
-
-foreach(var BUILD_DIR PREFIX VERSION)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} not given")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+velkaro_require(BUILD_DIR PREFIX VERSION)
 
 file(REMOVE_RECURSE "${PREFIX}")
 unset(ENV{DESTDIR})
@@ -17,12 +13,8 @@ set(config_args)
 if(CONFIG)
     set(config_args --config "${CONFIG}")
 endif()
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" ${config_args}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}")
-endif()
+velkaro_run(out "cmake --install"
+    "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" ${config_args})
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)

@@ -6,31 +6,19 @@
 #         -DCXX_COMPILER=... -P check_play_build.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var SOURCE_DIR BUILD_DIR GENERATOR MAKE_PROGRAM CXX_COMPILER)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} not given")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+velkaro_require(SOURCE_DIR BUILD_DIR GENERATOR MAKE_PROGRAM CXX_COMPILER)
 
-# Only the run-time packages: what build.sh play passes, plus the hiding.
-set(play_args
+# From an empty cache, with what build.sh play passes, and the test-only
+# packages hidden.
+set(configure_play
+    "${CMAKE_COMMAND}" --fresh -S "${SOURCE_DIR}" -B "${BUILD_DIR}"
+    -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
     -DBUILD_TESTING=OFF
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
 
-function(configure what out_var)
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" --fresh -S "${SOURCE_DIR}" -B "${BUILD_DIR}"
-            -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
-            "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" ${play_args} ${ARGN}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "Configuring ${what} failed (${rc}):\n${out}")
-    endif()
-    set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
-
-configure("with the benchmarks" out -DVELKARO_BUILD_BENCHMARKS=ON)
+velkaro_run(out "Configuring with the benchmarks" ${configure_play} -DVELKARO_BUILD_BENCHMARKS=ON)
 if(NOT out MATCHES "bench_lancar not built: it needs libbenchmark-dev")
     message(FATAL_ERROR "Without Google Benchmark, bench_lancar was not reported as left out:\n${out}")
 endif()
@@ -38,15 +26,10 @@ if(NOT IS_DIRECTORY "${BUILD_DIR}/bench/soak/CMakeFiles/bench_soak.dir")
     message(FATAL_ERROR "Without Google Benchmark, bench_soak was left out as well:\n${out}")
 endif()
 
-configure("the play build" out)
+velkaro_run(out "Configuring the play build" ${configure_play})
 file(STRINGS "${BUILD_DIR}/CMakeCache.txt" benchmarks REGEX "^VELKARO_BUILD_BENCHMARKS:")
 if(NOT benchmarks STREQUAL "VELKARO_BUILD_BENCHMARKS:BOOL=OFF")
     message(FATAL_ERROR "The play build defaults to ${benchmarks}, expected the benchmarks off")
 endif()
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target velkaro
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "Building the play build failed (${rc}):\n${out}")
-endif()
+velkaro_run(out "Building the play build" "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target velkaro)
 message(STATUS "The play build configures and builds velkaro without the test packages")
