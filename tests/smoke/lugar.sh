@@ -279,6 +279,29 @@ expect_exit() { # after SAIR: the game ends with status 0
     [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }
 
+# new_match INICIO [NAME]: "JOGAR" and both name dialogs, answered with empty
+# names; with NAME each dialog's frame is checked and the first one saved as
+# a screenshot under that name.
+new_match() {
+    local who dlg
+    click "$1" 144 104 169 41 '"JOGAR"'
+    for who in A B; do
+        dlg=$(wait_new VELKARO "the name dialog $who") || exit 1
+        saw "$dlg"
+        if [ -n "${2:-}" ]; then
+            expect_inside "$dlg" "name dialog $who"
+            [ "$who" = A ] && shot "$2-dialogo"
+        fi
+        answer "$dlg"
+    done
+}
+
+# throw_and_end JOGO: one throw, then "TERMINAR", which opens the statistics.
+throw_and_end() {
+    click "$1" 240 168 81 73 '"LANÇAR"'
+    click "$1" 240 392 81 73 '"TERMINAR"'
+}
+
 rules_title="REGRAS do JOGO e INSTRUÇÕES"
 stats_title="ESTATÍSTICAS (VELKARO)"
 
@@ -306,14 +329,7 @@ visit_all() { # visit_all SIZE FACTOR
     click "$ins" 504 392 153 41 '"MENU" of the rules window'
     wait_shown "$inicio" "the start window"
     step="$name name dialogs"
-    click "$inicio" 144 104 169 41 '"JOGAR"'
-    for who in A B; do
-        dlg=$(wait_new VELKARO "the name dialog $who") || exit 1
-        saw "$dlg"
-        expect_inside "$dlg" "name dialog $who"
-        [ "$who" = A ] && shot "$name-dialogo"
-        answer "$dlg"
-    done
+    new_match "$inicio" "$name"
     step="$name game window"
     jogo=$(wait_new VELKARO "the game window") || exit 1
     saw "$jogo"
@@ -330,15 +346,9 @@ visit_all() { # visit_all SIZE FACTOR
     wait_shown "$inicio" "the start window"
     step="$name statistics window"
     # A match ended before any throw leaves "JOGAR": the names are asked again.
-    click "$inicio" 144 104 169 41 '"JOGAR"'
-    for who in A B; do
-        dlg=$(wait_new VELKARO "the name dialog $who") || exit 1
-        saw "$dlg"
-        answer "$dlg"
-    done
+    new_match "$inicio"
     wait_shown "$jogo" "the game window"
-    click "$jogo" 240 168 81 73 '"LANÇAR"'
-    click "$jogo" 240 392 81 73 '"TERMINAR"'
+    throw_and_end "$jogo"
     form1=$(wait_new "$stats_title" "the statistics window") || exit 1
     saw "$form1"
     expect_inside "$form1" "statistics window"
@@ -377,12 +387,7 @@ trips() {
     shot "$wm-inicio-4-voltas"
 
     step="new match"
-    click "$inicio" 144 104 169 41 '"JOGAR"'
-    for who in A B; do
-        dlg=$(wait_new VELKARO "the name dialog $who") || exit 1
-        saw "$dlg"
-        answer "$dlg"
-    done
+    new_match "$inicio"
     jogo=$(wait_new VELKARO "the game window") || exit 1
     saw "$jogo"
     expect_at "$jogo" 173 107 "game window, first shown"
@@ -409,15 +414,9 @@ trips() {
     echo "  statistics window: client ${w}x${h}+${fx}+${fy}, placed by $wm"
     click "$form1" 336 256 97 49 '"MENU" of the statistics window'
     wait_shown "$inicio" "the start window"
-    click "$inicio" 144 104 169 41 '"JOGAR"'
-    for who in A B; do
-        dlg=$(wait_new VELKARO "the name dialog $who") || exit 1
-        saw "$dlg"
-        answer "$dlg"
-    done
+    new_match "$inicio"
     wait_shown "$jogo" "the game window"
-    click "$jogo" 240 168 81 73 '"LANÇAR"'
-    click "$jogo" 240 392 81 73 '"TERMINAR"'
+    throw_and_end "$jogo"
     wait_shown "$form1" "the statistics window"
     expect_at "$form1" "$fx" "$fy" "statistics window, shown again"
     click "$form1" 336 256 97 49 '"MENU" of the statistics window'
