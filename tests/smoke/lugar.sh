@@ -286,11 +286,11 @@ new_match() {
     local who dlg
     click "$1" 144 104 169 41 '"JOGAR"'
     for who in A B; do
-        dlg=$(wait_new VELKARO "the name dialog $who") || exit 1
-        saw "$dlg"
         if [ -n "${2:-}" ]; then
-            expect_inside "$dlg" "name dialog $who"
-            [ "$who" = A ] && shot "$2-dialogo"
+            checked dlg VELKARO "name dialog $who" "$2-dialogo-$who"
+        else
+            dlg=$(wait_new VELKARO "the name dialog $who") || exit 1
+            saw "$dlg"
         fi
         answer "$dlg"
     done
@@ -305,6 +305,19 @@ throw_and_end() {
 rules_title="REGRAS do JOGO e INSTRUÇÕES"
 stats_title="ESTATÍSTICAS (VELKARO)"
 
+# checked VAR TITLE WHAT SHOT [X Y]: waits for a new window, checks that its
+# frame is inside the work area and, given X Y at factor 1 on 1280x1024, that
+# its client area is there; saves a screenshot and puts its id in VAR.
+checked() {
+    local wid
+    wid=$(wait_new "$2" "the $3") || exit 1
+    saw "$wid"
+    expect_inside "$wid" "$3"
+    [ $# -eq 6 ] && [ "$layout" = 1 ] && expect_at "$wid" "$5" "$6" "$3"
+    shot "$4"
+    printf -v "$1" %s "$wid"
+}
+
 # --- every window and dialog on a screen at a scale factor -------------------
 # One pass: start window, rules, the two name dialogs, the game window, the
 # message of a match without plays, the statistics; SAIR.
@@ -314,34 +327,19 @@ visit_all() { # visit_all SIZE FACTOR
     step="$name start window"
     start_game "$2"
     echo "$name:"
-    inicio=$(wait_new VELKARO "the start window") || exit 1
-    saw "$inicio"
-    expect_inside "$inicio" "start window"
-    [ "$layout" = 1 ] && expect_at "$inicio" 263 158 "start window"
-    shot "$name-inicio"
+    checked inicio VELKARO "start window" "$name-inicio" 263 158
     step="$name rules window"
     click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
-    ins=$(wait_new "$rules_title" "the rules window") || exit 1
-    saw "$ins"
-    expect_inside "$ins" "rules window"
-    [ "$layout" = 1 ] && expect_at "$ins" 263 171 "rules window"
-    shot "$name-ins"
+    checked ins "$rules_title" "rules window" "$name-ins" 263 171
     click "$ins" 504 392 153 41 '"MENU" of the rules window'
     wait_shown "$inicio" "the start window"
     step="$name name dialogs"
     new_match "$inicio" "$name"
     step="$name game window"
-    jogo=$(wait_new VELKARO "the game window") || exit 1
-    saw "$jogo"
-    expect_inside "$jogo" "game window"
-    [ "$layout" = 1 ] && expect_at "$jogo" 173 107 "game window"
-    shot "$name-jogo"
+    checked jogo VELKARO "game window" "$name-jogo" 173 107
     step="$name message"
     click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
-    dlg=$(wait_new VELKARO "the message box") || exit 1
-    saw "$dlg"
-    expect_inside "$dlg" "message box"
-    shot "$name-mensagem"
+    checked dlg VELKARO "message box" "$name-mensagem"
     answer "$dlg"
     wait_shown "$inicio" "the start window"
     step="$name statistics window"
@@ -349,10 +347,7 @@ visit_all() { # visit_all SIZE FACTOR
     new_match "$inicio"
     wait_shown "$jogo" "the game window"
     throw_and_end "$jogo"
-    form1=$(wait_new "$stats_title" "the statistics window") || exit 1
-    saw "$form1"
-    expect_inside "$form1" "statistics window"
-    shot "$name-form1"
+    checked form1 "$stats_title" "statistics window" "$name-form1"
     click "$form1" 336 256 97 49 '"MENU" of the statistics window'
     wait_shown "$inicio" "the start window"
     step="$name SAIR"
