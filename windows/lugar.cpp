@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 
 namespace velkaro::janelas {
 namespace {
@@ -15,6 +17,11 @@ int NoIntervalo(int inicio, int comprimento, int inicioDaArea, int comprimentoDa
     if (comprimento >= comprimentoDaArea || inicio < inicioDaArea) return inicioDaArea;
     return std::min(inicio, inicioDaArea + comprimentoDaArea - comprimento);
 }
+
+// How long a shown window waits for its window manager to state its frame.
+constexpr int EsperasPelaMoldura = 20;
+constexpr std::chrono::milliseconds IntervaloDeEspera{50};
+constexpr std::chrono::milliseconds PausaFinal{300};
 
 // Every window of the program has the same decoration: until a window's own
 // frame is known, the last one seen stands for it.
@@ -71,19 +78,29 @@ void GuardaDoLugar::AoMostrar() {
     if (!lugar && posicaoManual_) lugar = janela_->geometry();
     if (lugar) Colocar(*lugar, margensVistas);
     porAjustar_ = true;
+    esperas_ = 0;
+    ultimaVista_ = false;
     if (!vigiaExposicao_ && janela_->windowHandle()) {
         janela_->windowHandle()->installEventFilter(this);
         vigiaExposicao_ = true;
     }
 }
 
-// At the first exposure after a show the window manager has framed the
-// window, and its frame is known.
+// Once the window is exposed the window manager has framed it, but it may
+// state the frame's size, or settle the window, a little later: until a frame
+// is known, look again every interval for a while, and once it is known, look
+// once more after a pause. A window with no frame at all (no window manager)
+// keeps its place.
 void GuardaDoLugar::AoExpor() {
     porAjustar_ = false;
     const QMargins moldura = Margens(*janela_);
     if (!moldura.isNull()) margensVistas = moldura;
     Colocar(janela_->geometry(), moldura);
+    if (ultimaVista_ || ++esperas_ >= EsperasPelaMoldura) return;
+    ultimaVista_ = !moldura.isNull();
+    QTimer::singleShot(ultimaVista_ ? PausaFinal : IntervaloDeEspera, this, [this] {
+        if (janela_->isVisible()) AoExpor();
+    });
 }
 
 void GuardaDoLugar::Colocar(const QRect& cliente, const QMargins& moldura) {

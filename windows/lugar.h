@@ -38,6 +38,8 @@ private:
     std::optional<QRect> aoEsconder_;  // the client area when last hidden
     bool porAjustar_ = false;          // shown; its frame is not known yet
     bool vigiaExposicao_ = false;
+    int esperas_ = 0;           // looks again for a frame not stated yet
+    bool ultimaVista_ = false;  // the last look, after the frame was known
 };
 
 }  // namespace velkaro::janelas
