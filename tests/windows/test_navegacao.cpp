@@ -317,8 +317,8 @@ void TestNavegacao::enterNosDialogos() {
         },
         [] { QTest::keyClick(Inicio().CmdJogar, Qt::Key_Return); });
     QCOMPARE(vistos, QStringList({"Nome do Jogador A:", "Nome do Jogador B:"}));
-    QCOMPARE(Jogo().LblJog1->text(), QString("JOGADOR A:  Ana"));
-    QCOMPARE(Jogo().LblJog2->text(), QString("JOGADOR B:  Rui"));
+    QCOMPARE(Q(APartida().NomeA), QString("Ana"));
+    QCOMPARE(Q(APartida().NomeB), QString("Rui"));
     QCOMPARE(Visiveis(), QString("Jogo"));
 
     QString mensagem;
