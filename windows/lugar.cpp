@@ -80,6 +80,7 @@ void GuardaDoLugar::AoMostrar() {
     porAjustar_ = true;
     esperas_ = 0;
     ultimaVista_ = false;
+    movida_ = false;
     if (!vigiaExposicao_ && janela_->windowHandle()) {
         janela_->windowHandle()->installEventFilter(this);
         vigiaExposicao_ = true;
@@ -95,6 +96,15 @@ void GuardaDoLugar::AoExpor() {
     porAjustar_ = false;
     const QMargins moldura = Margens(*janela_);
     if (!moldura.isNull()) margensVistas = moldura;
+    if (ultimaVista_ && movida_) {
+        // A window manager that is still taking the window in may drop a
+        // move, and Qt then believes the window is where it asked; nor does
+        // it ask again for the place it believes the window is at. Ask again,
+        // through a place one pixel off.
+        const QRect lugar = janela_->geometry();
+        janela_->setGeometry(lugar.translated(0, 1));
+        janela_->setGeometry(lugar);
+    }
     Colocar(janela_->geometry(), moldura);
     if (ultimaVista_ || ++esperas_ >= EsperasPelaMoldura) return;
     ultimaVista_ = !moldura.isNull();
@@ -105,7 +115,9 @@ void GuardaDoLugar::AoExpor() {
 
 void GuardaDoLugar::Colocar(const QRect& cliente, const QMargins& moldura) {
     const QRect dentro = DentroDaArea(cliente, moldura, AreaDisponivel(*janela_, cliente));
-    if (janela_->geometry() != dentro) janela_->setGeometry(dentro);
+    if (janela_->geometry() == dentro) return;
+    janela_->setGeometry(dentro);
+    movida_ = janela_->isVisible();
 }
 
 }  // namespace velkaro::janelas

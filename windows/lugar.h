@@ -40,6 +40,7 @@ private:
     bool vigiaExposicao_ = false;
     int esperas_ = 0;           // looks again for a frame not stated yet
     bool ultimaVista_ = false;  // the last look, after the frame was known
+    bool movida_ = false;       // moved while on the screen, since it was shown
 };
 
 }  // namespace velkaro::janelas

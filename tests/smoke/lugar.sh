@@ -11,8 +11,8 @@
 #       were; one the user dragged comes back where it was left.
 #
 # SMOKE_SHOTS=<dir> saves a screenshot of each checked step there. On failure
-# the script prints the game's windows and output and saves lugar-failure.png
-# in the current folder.
+# the script prints the game's windows and output and saves
+# lugar-failure-<mode>-<screen or window manager>.png in the current folder.
 set -uo pipefail
 here=$(dirname "$(readlink -f "$0")")
 unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
@@ -46,7 +46,7 @@ xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
 xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
-failure_shot=$PWD/lugar-failure.png
+failure_shot=$PWD/lugar-failure-$mode-${3:-}.png
 rm -f "$failure_shot"
 xvfb_pid='' bus_pid='' wm_pid='' game_pid=''
 step=start-up
