@@ -107,8 +107,8 @@ JanelaJogo::JanelaJogo()
 void JanelaJogo::Carregar() {
     Esconder(*this);
     Mostrar(Inicio());
-    DefinirLegenda(LblJog1, Q(TextoDeValor(APartida().NomeA)));
-    DefinirLegenda(LblJog2, Q(TextoDeValor(APartida().NomeB)));
+    DefinirLegenda(LblJog1, {}, TextoDeValor(APartida().NomeA));
+    DefinirLegenda(LblJog2, {}, TextoDeValor(APartida().NomeB));
 }
 
 void JanelaJogo::LimparResultados() {
@@ -117,8 +117,8 @@ void JanelaJogo::LimparResultados() {
 }
 
 void JanelaJogo::MostrarJogadores(const Partida& partida) {
-    DefinirLegenda(LblJog1, QStringLiteral("JOGADOR A:  ") + Q(TextoDeValor(partida.NomeA)));
-    DefinirLegenda(LblJog2, QStringLiteral("JOGADOR B:  ") + Q(TextoDeValor(partida.NomeB)));
+    DefinirLegenda(LblJog1, QStringLiteral("JOGADOR A:  "), TextoDeValor(partida.NomeA));
+    DefinirLegenda(LblJog2, QStringLiteral("JOGADOR B:  "), TextoDeValor(partida.NomeB));
 }
 
 void JanelaJogo::CmdGerar1_Click() {
@@ -137,17 +137,21 @@ void JanelaJogo::CmdGerar1_Click() {
     switch (lancamento.Vencedor) {
         case Jogador::JogadorA:
             DefinirTexto(TxtPont, Q(TextoDeValor(partida.VitoriasA)));
-            DefinirTexto(TxtVencedor, Q(lancamento.TextoVencedor));
+            DefinirTexto(TxtVencedor, lancamento.TextoVencedor);
             break;
         case Jogador::JogadorB:
             DefinirTexto(TxtPont2, Q(TextoDeValor(partida.VitoriasB)));
-            DefinirTexto(TxtVencedor, Q(lancamento.TextoVencedor));
+            DefinirTexto(TxtVencedor, lancamento.TextoVencedor);
             break;
         case Jogador::Nenhum:
             DefinirTexto(TxtVencedor, QStringLiteral(" "));
             break;
     }
-    DefinirTexto(TxtGanhar, Q(lancamento.TextoLider));
+    if (lancamento.Lider == Jogador::Nenhum) {
+        DefinirTexto(TxtGanhar, Q(lancamento.TextoLider));  // "Empatados"
+    } else {
+        DefinirTexto(TxtGanhar, lancamento.TextoLider);
+    }
 }
 
 void JanelaJogo::CmdMenu_Click() {

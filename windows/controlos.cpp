@@ -6,9 +6,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
+#include "nomes.h"
 #include "velkaro/recursos.h"
 
 namespace velkaro::janelas {
@@ -42,6 +47,67 @@ private:
     }
     const char* recurso_;
 };
+
+// A text box that remembers how it showed the last few names, so that a throw
+// which shows one of them again lays out no more than the shortened text.
+class CaixaComMemoria final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    // The text that shows `nome`, worked out once per name and width.
+    const QString& Mostrado(const Texto& nome) {
+        const qreal largura = LarguraUtil();
+        if (largura != larguraLembrada_) {
+            lembrados_.clear();
+            larguraLembrada_ = largura;
+        }
+        auto lembrado = std::find_if(lembrados_.begin(), lembrados_.end(),
+                                     [&](const Lembrado& l) { return l.nome == nome; });
+        if (lembrado == lembrados_.end()) {
+            if (lembrados_.size() == MaximoLembrados) lembrados_.pop_back();
+            lembrados_.insert(lembrados_.begin(),
+                              {nome, TextoComNome(font(), largura, {}, Q(nome), {})});
+            lembrado = lembrados_.begin();
+        }
+        return lembrado->mostrado;
+    }
+
+    std::optional<Texto> nomeMostrado;  // the name the box shows, if it shows one
+
+private:
+    // The width a one-line text may take and still be shown whole: QLineEdit
+    // keeps a margin inside its contents, a pixel for the cursor and room for
+    // the font's overhangs.
+    qreal LarguraUtil() const {
+        constexpr int MargemInterna = 2;  // QLineEdit's own, on each side
+        QStyleOptionFrame opcao;
+        initStyleOption(&opcao);
+        const QRect conteudo = style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
+                                   .marginsRemoved(textMargins());
+        const QFontMetrics metrica(font());
+        return conteudo.width() - 2 * MargemInterna - 1 - std::max(0, -metrica.minLeftBearing()) -
+               std::max(0, -metrica.minRightBearing());
+    }
+
+    struct Lembrado {
+        Texto nome;
+        QString mostrado;
+    };
+    // Both players' names, and the previous match's.
+    static constexpr std::size_t MaximoLembrados = 4;
+    std::vector<Lembrado> lembrados_;  // the last used first
+    qreal larguraLembrada_ = -1;
+};
+
+// The width a label leaves its text on one line: its contents less its
+// margins and the indent QLabel gives the text of a framed label.
+int LarguraDoTexto(const QLabel* rotulo) {
+    int recuo = rotulo->indent();
+    if (recuo < 0 && rotulo->frameWidth() > 0)
+        recuo = rotulo->fontMetrics().horizontalAdvance(u'x') / 2 - rotulo->margin();
+    return rotulo->contentsRect().width() - 2 * rotulo->margin() - std::max(recuo, 0);
+}
 
 void Pintar(QWidget* w, std::optional<CorVB> texto, std::optional<CorVB> fundo,
             QPalette::ColorRole papelTexto, QPalette::ColorRole papelFundo) {
@@ -112,7 +178,7 @@ QPushButton* Botao(Janela* janela, const Controlo& c) {
 }
 
 QLineEdit* CaixaDeTexto(Janela* janela, const Controlo& c) {
-    auto* t = new QLineEdit(janela);
+    auto* t = new CaixaComMemoria(janela);
     Colocar(t, c);
     t->setReadOnly(true);
     t->setMaxLength(std::numeric_limits<int>::max());
@@ -212,8 +278,37 @@ void DefinirLegenda(QLabel* rotulo, const QString& legenda) {
     rotulo->setAccessibleName(legenda.trimmed().isEmpty() ? semLegenda : QString());
 }
 
+void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
+                    const QString& depois) {
+    rotulo->setWordWrap(false);
+    const QString nomeQ = Q(nome);
+    DefinirLegenda(rotulo,
+                   TextoComNome(rotulo->font(), LarguraDoTexto(rotulo), antes, nomeQ, depois));
+    const QString inteiro = antes + NomeParaMostrar(nomeQ) + depois;
+    // A tooltip guesses at markup: it gets the text escaped, every blank kept.
+    rotulo->setToolTip(nomeQ.isEmpty() ? QString()
+                                       : QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+                                             inteiro.toHtmlEscaped() + QStringLiteral("</p>"));
+    if (!inteiro.trimmed().isEmpty()) rotulo->setAccessibleName(inteiro);
+}
+
 void DefinirTexto(QLineEdit* caixa, const QString& texto) {
-    caixa->setText(texto);
+    if (auto* memoria = dynamic_cast<CaixaComMemoria*>(caixa)) memoria->nomeMostrado.reset();
+    if (caixa->text() != texto) caixa->setText(texto);
+    caixa->setCursorPosition(0);
+}
+
+void DefinirTexto(QLineEdit* caixa, const Texto& nome) {
+    auto* memoria = dynamic_cast<CaixaComMemoria*>(caixa);
+    if (!memoria) {
+        DefinirTexto(caixa, NomeParaMostrar(Q(nome)));
+        return;
+    }
+    if (memoria->nomeMostrado != nome) {
+        const QString& mostrado = memoria->Mostrado(nome);
+        if (caixa->text() != mostrado) caixa->setText(mostrado);
+        memoria->nomeMostrado = nome;
+    }
     caixa->setCursorPosition(0);
 }
 

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 
 #include "apoio.h"
@@ -117,11 +118,11 @@ void TestJanelas::lancamentos_data() {
 
     // clang-format off
     QTest::newRow("nobody scores at 0-0") << std::vector{1, 2, 3} << "6" << "" << "" << " " << "Empatados";
-    QTest::newRow("a 10 scores for A") << std::vector{3, 3, 4} << "10" << "1" << "" << "Ana" << "Ana";
-    QTest::newRow("a 9 scores for B") << std::vector{3, 3, 3} << "9" << "" << "1" << "Rui" << "Rui";
-    QTest::newRow("B equals again") << std::vector{3, 3, 4, 2, 3, 4} << "9" << "1" << "1" << "Rui" << "Empatados";
-    QTest::newRow("nobody after A scored") << std::vector{4, 4, 2, 6, 6, 6} << "18" << "1" << "" << " " << "Ana";
-    QTest::newRow("A leads 2-1") << std::vector{6, 3, 1, 3, 3, 3, 5, 4, 1} << "10" << "2" << "1" << "Ana" << "Ana";
+    QTest::newRow("a 10 scores for A") << std::vector{3, 3, 4} << "10" << "1" << "" << Isolado("Ana") << Isolado("Ana");
+    QTest::newRow("a 9 scores for B") << std::vector{3, 3, 3} << "9" << "" << "1" << Isolado("Rui") << Isolado("Rui");
+    QTest::newRow("B equals again") << std::vector{3, 3, 4, 2, 3, 4} << "9" << "1" << "1" << Isolado("Rui") << "Empatados";
+    QTest::newRow("nobody after A scored") << std::vector{4, 4, 2, 6, 6, 6} << "18" << "1" << "" << " " << Isolado("Ana");
+    QTest::newRow("A leads 2-1") << std::vector{6, 3, 1, 3, 3, 3, 5, 4, 1} << "10" << "2" << "1" << Isolado("Ana") << Isolado("Ana");
     QTest::newRow("ones and sixes") << std::vector{1, 6, 1} << "8" << "" << "" << " " << "Empatados";
     // clang-format on
 }
@@ -206,8 +207,8 @@ void TestJanelas::jogadorBPassaDe32767() {
     // The point counts like any other, and nothing is told.
     QCOMPARE(Jogo().txtSoma->text(), QString("9"));
     QCOMPARE(Jogo().TxtPont2->text(), QString("32768"));
-    QCOMPARE(Jogo().TxtVencedor->text(), QString("Rui"));
-    QCOMPARE(Jogo().TxtGanhar->text(), QString("Rui"));
+    QCOMPARE(Jogo().TxtVencedor->text(), Isolado("Rui"));
+    QCOMPARE(Jogo().TxtGanhar->text(), Isolado("Rui"));
     QCOMPARE(Contar(DialogRequest::Kind::Message), std::size_t{0});
     QCOMPARE(Dialogs::unanswered(), std::size_t{0});
     QCOMPARE(APartida().Jogadas, Contagem(2));
@@ -229,7 +230,7 @@ void TestJanelas::estatisticas() {
     QCOMPARE(Form1().Text3->text(), QString("1"));
     QCOMPARE(Form1().Text4->text(), QString("33.33"));
     QCOMPARE(Form1().Text5->text(), QString("33.33"));
-    QCOMPARE(Form1().Lblja->text(), QString("(  Ana  )"));
+    QCOMPARE(Form1().Lblja->text(), "(" + Isolado("  Ana  ") + ")");
     QCOMPARE(Form1().Lbljb->text(), QString("()"));
     // The game window's result boxes are cleared; dice and names stay.
     for (QLineEdit* t :
@@ -237,7 +238,7 @@ void TestJanelas::estatisticas() {
         QCOMPARE(t->text(), QString());
     }
     QVERIFY(!Jogo().Picture1->pixmap().isNull());
-    QCOMPARE(Jogo().LblJog1->text(), QString("JOGADOR A:    Ana  "));
+    QCOMPARE(Jogo().LblJog1->text(), "JOGADOR A:  " + Isolado("  Ana  "));
     QCOMPARE(Jogo().LblJog2->text(), QString("JOGADOR B:  "));
 
     // A throw with the statistics open changes them only at the next TERMINAR.
@@ -296,7 +297,7 @@ void TestJanelas::menuDasEstatisticas() {
     QCOMPARE(p.NomeB, std::string("Rui"));
     QCOMPARE(p.FreqA, std::optional<double>(50.0));
     QCOMPARE(p.FreqB, 0.0);
-    QCOMPARE(Form1().Lblja->text(), QString("(Ana)"));
+    QCOMPARE(Form1().Lblja->text(), "(" + Isolado("Ana") + ")");
     QCOMPARE(LegendaJogar(), QString("JOGAR"));
 }
 
@@ -355,10 +356,14 @@ void TestJanelas::nomesHostis() {
     QVERIFY(Clicar(Jogo().CmdGerar1));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    QCOMPARE(Jogo().LblJog1->text(), "JOGADOR A:  " + nome);
-    QCOMPARE(Jogo().LblJog2->text(), QString("JOGADOR B:  Rui"));
-    QCOMPARE(Jogo().TxtVencedor->text(), nome);
-    QCOMPARE(Jogo().TxtGanhar->text(), nome);
+    // Shown as plain text, whole or shortened; whole for a screen reader.
+    const auto nomeAcessivel = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    QCOMPARE(nomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(nome));
+    QCOMPARE(Jogo().LblJog2->text(), "JOGADOR B:  " + Isolado("Rui"));
+    QVERIFY(MostraNome(Jogo().TxtVencedor, nome));
+    QVERIFY(MostraNome(Jogo().TxtGanhar, nome));
     QCOMPARE(Jogo().TxtPont->text(), QString("1"));
     QCOMPARE(Jogo().txtSoma->text(), QString("10"));
     QCOMPARE(Q(APartida().NomeA), nome);
@@ -366,13 +371,22 @@ void TestJanelas::nomesHostis() {
     QVERIFY(Clicar(Jogo().CmdTer));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    QCOMPARE(Form1().Lblja->text(), "(" + nome + ")");
-    QCOMPARE(Form1().Lbljb->text(), QString("(Rui)"));
+    QCOMPARE(nomeAcessivel(Form1().Lblja), "(" + Mostrado(nome) + ")");
+    QCOMPARE(Form1().Lbljb->text(), "(" + Isolado("Rui") + ")");
+    // A tooltip guesses at markup: the whole name in it must stay text.
+    for (QLabel* r : {Jogo().LblJog1, Form1().Lblja}) {
+        QToolTip::showText(r->mapToGlobal(QPoint()), r->toolTip(), r);
+        PintarTudo();
+        QToolTip::hideText();
+    }
+    QVERIFY2(!vigia.foiAberto(), "a tooltip with a name opened a file");
     QCOMPARE(Form1().Text1->text(), QString("1"));
     QCOMPARE(Form1().Text4->text(), QString("100"));
 
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        for (QLabel* r : w->findChildren<QLabel*>()) QCOMPARE(r->textFormat(), Qt::PlainText);
+        for (QLabel* r : w->findChildren<QLabel*>()) {
+            if (!r->isWindow()) QCOMPARE(r->textFormat(), Qt::PlainText);  // tooltips are windows
+        }
     }
 }
 
@@ -431,8 +445,10 @@ void TestJanelas::dialogosReais() {
     QCOMPARE(vistos, QStringList({"VELKARO|Nome do Jogador A:|Inicio",
                                   "VELKARO|Nome do Jogador B:|Inicio"}));
     QCOMPARE(Q(APartida().NomeA), nomeA);
-    QCOMPARE(Jogo().LblJog1->text(), "JOGADOR A:  " + nomeA);
-    QCOMPARE(Jogo().LblJog2->text(), cancelarB ? QString("JOGADOR B:  ") : "JOGADOR B:  Rui");
+    QCOMPARE(QAccessible::queryAccessibleInterface(Jogo().LblJog1)->text(QAccessible::Name),
+             "JOGADOR A:  " + Mostrado(nomeA));
+    QCOMPARE(Jogo().LblJog2->text(),
+             cancelarB ? QString("JOGADOR B:  ") : "JOGADOR B:  " + Isolado("Rui"));
     QCOMPARE(Visiveis(), QString("Jogo"));
 }
 
@@ -503,7 +519,8 @@ void TestJanelas::textoLongoMostraOInicio() {
     QVERIFY(NovoJogo(nome, "Rui"));
     QVERIFY(Clicar(Jogo().CmdGerar1));
     for (QLineEdit* caixa : {Jogo().TxtVencedor, Jogo().TxtGanhar}) {
-        QCOMPARE(caixa->text(), nome);
+        QVERIFY(MostraNome(caixa, nome));
+        QVERIFY(caixa->text().contains("Começo") && !caixa->text().contains("Fim"));
         QCOMPARE(caixa->cursorPosition(), 0);
         // The cursor, and so the view, at the left edge.
         QVERIFY(caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
@@ -635,8 +652,8 @@ void TestJanelas::nomesAcessiveis() {
     const auto nome = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     };
-    QCOMPARE(nome(Jogo().LblJog1), QString("JOGADOR A:  Ana"));
-    QCOMPARE(nome(Form1().Lblja), QString("(Ana)"));
+    QCOMPARE(nome(Jogo().LblJog1), "JOGADOR A:  " + Isolado("Ana"));
+    QCOMPARE(nome(Form1().Lblja), "(" + Isolado("Ana") + ")");
     QCOMPARE(nome(Jogo().TxtPont), QString("Pontuação do jogador A"));
     QCOMPARE(nome(Jogo().CmdGerar1), QString("LANÇAR"));
     QCOMPARE(Jogo().Picture1->accessibleName(), QString("Dado 1: 5"));
