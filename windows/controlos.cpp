@@ -5,9 +5,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -285,11 +287,18 @@ void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
     DefinirLegenda(rotulo,
                    TextoComNome(rotulo->font(), LarguraDoTexto(rotulo), antes, nomeQ, depois));
     const QString inteiro = antes + NomeParaMostrar(nomeQ) + depois;
-    // A tooltip guesses at markup: it gets the text escaped, every blank kept.
-    rotulo->setToolTip(nomeQ.isEmpty() ? QString()
-                                       : QStringLiteral("<p style=\"white-space:pre-wrap\">") +
-                                             inteiro.toHtmlEscaped() + QStringLiteral("</p>"));
     if (!inteiro.trimmed().isEmpty()) rotulo->setAccessibleName(inteiro);
+    // The tooltip is one line, half as wide as the screen at most: a window
+    // for a name of thousands of letters would be wider than X allows. It
+    // guesses at markup, so it gets the text escaped, every blank kept.
+    QString dica;
+    if (!nomeQ.isEmpty()) {
+        const int largura = rotulo->screen()->availableSize().width() / 2;
+        dica = QStringLiteral("<p style=\"white-space:pre\">") +
+               TextoComNome(QToolTip::font(), largura, antes, nomeQ, depois).toHtmlEscaped() +
+               QStringLiteral("</p>");
+    }
+    rotulo->setToolTip(dica);
 }
 
 void DefinirTexto(QLineEdit* caixa, const QString& texto) {

@@ -107,8 +107,8 @@ void DefinirLegenda(QLabel* rotulo, const QString& legenda);  // always plain te
 void DefinirTexto(QLineEdit* caixa, const QString& texto);
 // A player's name inside the program's own text, `antes` + name + `depois`,
 // drawn as NomeParaMostrar gives it. The label keeps to one line: where the
-// whole does not fit, the name ends in an ellipsis, and the whole text is the
-// label's tooltip and accessible name.
+// whole does not fit, the name ends in an ellipsis; the whole text is the
+// label's accessible name and, up to half the screen's width, its tooltip.
 void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
                     const QString& depois = {});
 // A box showing a player's name alone, drawn and shortened as a label's is.

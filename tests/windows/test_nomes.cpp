@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QToolTip>
 #include <array>
 
 #include "apoio.h"
@@ -134,7 +135,7 @@ void TestNomes::umaLinha_data() {
 
 // A name label shows one line; it ends in an ellipsis exactly when the whole
 // text does not fit, and then only the name is shortened; the whole text is
-// in the tooltip and the accessible name.
+// the accessible name and the tooltip.
 void TestNomes::umaLinha() {
     QFETCH(QString, nome);
     for (const Lugar& lugar : Rotulos) {
@@ -177,9 +178,18 @@ void TestNomes::umaLinha() {
         if (nome == "=fits") QCOMPARE(mostrado, inteiro);
         if (nome == "=over") QVERIFY(mostrado != inteiro);
         QCOMPARE(NomeAcessivel(lugar.rotulo()), inteiro);
-        QString dica = QTextDocumentFragment::fromHtml(r->toolTip()).toPlainText();
-        dica.replace(QChar::Nbsp, u' ');
-        QCOMPARE(dica, inteiro);
+        // The tooltip: the whole text on one line, shortened only past half
+        // the width of the screen.
+        const QString dica = QTextDocumentFragment::fromHtml(r->toolTip()).toPlainText();
+        const QFontMetricsF letraDaDica(QToolTip::font());
+        const int tela = r->screen()->availableSize().width() / 2;
+        if (letraDaDica.horizontalAdvance(inteiro) <= tela) {
+            QCOMPARE(dica, inteiro);
+        } else {
+            QVERIFY(dica.startsWith(lugar.antes + Isolar + n.left(10)));
+            QVERIFY(dica.endsWith(QString(Reticencias) + FimDeIsolar + lugar.depois));
+            QVERIFY(letraDaDica.horizontalAdvance(dica) <= tela);
+        }
     }
 }
 
