@@ -3,6 +3,7 @@
 // as one text.
 #pragma once
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -152,6 +153,18 @@ inline bool MostraNome(const QLineEdit* caixa, const QString& nome) {
     return t.startsWith(QChar(u'\u2068')) && t.endsWith(QStringLiteral("\u2026\u2069")) &&
            Mostrado(nome).mid(1).startsWith(inicio) &&
            caixa->fontMetrics().horizontalAdvance(t) < caixa->contentsRect().width();
+}
+
+// Starts a match with the given names through the dialog seam.
+[[nodiscard]] inline bool NovoJogo(const QString& a = "Ana", const QString& b = "Rui") {
+    Dialogs::setNextAnswer(a);
+    Dialogs::setNextAnswer(b);
+    return Clicar(Inicio().CmdJogar) && Jogo().isVisible();
+}
+
+// What a screen reader says a control is.
+inline QString NomeAcessivel(QWidget* controlo) {
+    return QAccessible::queryAccessibleInterface(controlo)->text(QAccessible::Name);
 }
 
 inline QString LegendaJogar() {

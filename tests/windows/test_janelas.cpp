@@ -25,13 +25,6 @@ using namespace apoio;
 
 namespace {
 
-// Starts a match with the given names through the dialog seam.
-[[nodiscard]] bool NovoJogo(const QString& a = "Ana", const QString& b = "Rui") {
-    Dialogs::setNextAnswer(a);
-    Dialogs::setNextAnswer(b);
-    return Clicar(Inicio().CmdJogar) && Jogo().isVisible();
-}
-
 // Watches one file for being opened, through inotify.
 class VigiaDeAbertura {
 public:
@@ -357,10 +350,7 @@ void TestJanelas::nomesHostis() {
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
     // Shown as plain text, whole or shortened; whole for a screen reader.
-    const auto nomeAcessivel = [](QWidget* w) {
-        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
-    };
-    QCOMPARE(nomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(nome));
+    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(nome));
     QCOMPARE(Jogo().LblJog2->text(), "JOGADOR B:  " + Isolado("Rui"));
     QVERIFY(MostraNome(Jogo().TxtVencedor, nome));
     QVERIFY(MostraNome(Jogo().TxtGanhar, nome));
@@ -371,7 +361,7 @@ void TestJanelas::nomesHostis() {
     QVERIFY(Clicar(Jogo().CmdTer));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    QCOMPARE(nomeAcessivel(Form1().Lblja), "(" + Mostrado(nome) + ")");
+    QCOMPARE(NomeAcessivel(Form1().Lblja), "(" + Mostrado(nome) + ")");
     QCOMPARE(Form1().Lbljb->text(), "(" + Isolado("Rui") + ")");
     // A tooltip guesses at markup: the whole name in it must stay text.
     for (QLabel* r : {Jogo().LblJog1, Form1().Lblja}) {
@@ -445,8 +435,7 @@ void TestJanelas::dialogosReais() {
     QCOMPARE(vistos, QStringList({"VELKARO|Nome do Jogador A:|Inicio",
                                   "VELKARO|Nome do Jogador B:|Inicio"}));
     QCOMPARE(Q(APartida().NomeA), nomeA);
-    QCOMPARE(QAccessible::queryAccessibleInterface(Jogo().LblJog1)->text(QAccessible::Name),
-             "JOGADOR A:  " + Mostrado(nomeA));
+    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(nomeA));
     QCOMPARE(Jogo().LblJog2->text(),
              cancelarB ? QString("JOGADOR B:  ") : "JOGADOR B:  " + Isolado("Rui"));
     QCOMPARE(Visiveis(), QString("Jogo"));

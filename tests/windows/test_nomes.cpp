@@ -19,16 +19,6 @@ constexpr QChar Isolar(u'\u2068');
 constexpr QChar FimDeIsolar(u'\u2069');
 constexpr QChar Reticencias(u'\u2026');
 
-[[nodiscard]] bool NovoJogo(const QString& a, const QString& b) {
-    Dialogs::setNextAnswer(a);
-    Dialogs::setNextAnswer(b);
-    return Clicar(Inicio().CmdJogar) && Jogo().isVisible();
-}
-
-QString NomeAcessivel(QWidget* w) {
-    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
-}
-
 // Whether `texto` fits on one line of `rotulo`: the width a framed label
 // leaves its text is its contents less half an 'x' of indent.
 bool Cabe(const QLabel* rotulo, const QString& texto) {
