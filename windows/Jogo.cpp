@@ -18,9 +18,10 @@ constexpr CorVB Cinzento = 0x00808080u;
 
 // A player as a screen reader says them: the name, or which player it is
 // when the name is blank.
-QString Dito(Jogador jogador, const std::string& texto) {
-    const QString nome = Q(texto);
-    if (jogador == Jogador::Nenhum || !nome.trimmed().isEmpty()) return nome;
+QString Dito(Jogador jogador, const Texto& texto) {
+    if (jogador == Jogador::Nenhum) return Q(texto);  // "Empatados"
+    const QString nome = NomeDito(texto);
+    if (!nome.isEmpty()) return nome;
     return jogador == Jogador::JogadorA ? QStringLiteral("jogador A") : QStringLiteral("jogador B");
 }
 

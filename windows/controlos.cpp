@@ -1,6 +1,7 @@
 #include "controlos.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
@@ -102,6 +103,11 @@ private:
     std::vector<Lembrado> lembrados_;  // the last used first
     qreal larguraLembrada_ = -1;
 };
+
+// The widest a name's tooltip is: half the screen.
+int LarguraDaDica(const QScreen* ecra) {
+    return ecra->availableSize().width() / 2;
+}
 
 // The width a label leaves its text on one line: its contents less its
 // margins and the indent QLabel gives the text of a framed label.
@@ -295,9 +301,9 @@ void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
     // guesses at markup, so it gets the text escaped, every blank kept.
     QString dica;
     if (!nomeQ.isEmpty()) {
-        const int largura = rotulo->screen()->availableSize().width() / 2;
         dica = QStringLiteral("<p style=\"white-space:pre\">") +
-               TextoComNome(QToolTip::font(), largura, antes, nomeQ, depois).toHtmlEscaped() +
+               TextoComNome(QToolTip::font(), LarguraDaDica(rotulo->screen()), antes, nomeQ, depois)
+                   .toHtmlEscaped() +
                QStringLiteral("</p>");
     }
     rotulo->setToolTip(dica);
@@ -321,6 +327,29 @@ void DefinirTexto(QLineEdit* caixa, const Texto& nome) {
         memoria->nomeMostrado = nome;
     }
     caixa->setCursorPosition(0);
+}
+
+QString NomeDito(const Texto& nome) {
+    struct Lembrado {
+        Texto nome;
+        QString dito;
+    };
+    static std::vector<Lembrado> lembrados;  // the last used first
+    constexpr std::size_t MaximoLembrados = 4;
+    auto lembrado = std::find_if(lembrados.begin(), lembrados.end(),
+                                 [&](const Lembrado& l) { return l.nome == nome; });
+    if (lembrado == lembrados.end()) {
+        const QString nomeQ = Q(nome);
+        const QString dito =
+            nomeQ.trimmed().isEmpty()
+                ? QString()
+                : TextoComNome(QToolTip::font(), LarguraDaDica(QGuiApplication::primaryScreen()),
+                               {}, nomeQ, {});
+        if (lembrados.size() == MaximoLembrados) lembrados.pop_back();
+        lembrados.insert(lembrados.begin(), {nome, dito});
+        lembrado = lembrados.begin();
+    }
+    return lembrado->dito;
 }
 
 void CopiarImagem(QLabel* origem, CaixaDeImagem* destino) {

@@ -116,6 +116,11 @@ void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
 // The box remembers the last names it showed, so showing one again costs
 // nothing that grows with its length.
 void DefinirTexto(QLineEdit* caixa, const Texto& nome);
+// A player's name as a screen reader hears it in the program's sentences:
+// drawn as in a label, and whole up to the width of a name's tooltip; the
+// empty text for a blank name. The last names are remembered, so naming one
+// again costs nothing that grows with it.
+QString NomeDito(const Texto& nome);
 // The picture of an image (an element of a hidden image array) becomes the
 // picture of a picture box.
 void CopiarImagem(QLabel* origem, CaixaDeImagem* destino);

@@ -758,8 +758,10 @@ void TestJanelas::eventosDeUmLancamento_data() {
                            evento("mostra", "Notificacao", texto)};
     };
 
+    // The names are isolated there too.
+    const QString ana = Isolado("Ana");
     const QString pontoDeA =
-        "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: Ana. A ganhar: Ana.";
+        "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: " + ana + ". A ganhar: " + ana + ".";
     QTest::newRow("A scores") << "Ana" << QList<int>{5, 1, 4} << 0
                               << dados(5, 1, 4) +
                                      QStringList{"texto txtSoma", "texto TxtPont",
@@ -768,7 +770,8 @@ void TestJanelas::eventosDeUmLancamento_data() {
 
     // Only what changed is told; the announcement has all of it.
     const QString empate =
-        "Dado 1: 3, Dado 2: 3, Dado 3: 3. Total: 9. Vencedor: Rui. A ganhar: Empatados.";
+        "Dado 1: 3, Dado 2: 3, Dado 3: 3. Total: 9. Vencedor: " + Isolado("Rui") +
+        ". A ganhar: Empatados.";
     QTest::newRow("B draws level, two dice repeat")
         << "Ana" << QList<int>{3, 3, 4, 3, 3, 3} << 1
         << QStringList{evento("nome", "Picture3", "Dado 3: 3"),
@@ -777,8 +780,8 @@ void TestJanelas::eventosDeUmLancamento_data() {
                        "texto TxtVencedor",
                        "texto TxtGanhar",
                        evento("esconde", "Notificacao",
-                              "Dado 1: 3, Dado 2: 3, Dado 3: 4. Total: 10. Vencedor: Ana. "
-                              "A ganhar: Ana.")} +
+                              "Dado 1: 3, Dado 2: 3, Dado 3: 4. Total: 10. Vencedor: " + ana +
+                                  ". A ganhar: " + ana + ".")} +
                anuncio(empate);
 
     const QString nada =

@@ -202,8 +202,9 @@ void TestNomes::isolado_data() {
 }
 
 // Whatever a name holds, the program's own text around it reads and draws as
-// before, in every control that shows it and for a screen reader; control
-// characters show as blanks; the match record keeps the name as typed.
+// before, in every control that shows it and for a screen reader, also in the
+// announcement of a throw; control characters show as blanks; the match
+// record keeps the name as typed.
 void TestNomes::isolado() {
     QFETCH(QString, nome);
     QFETCH(QString, mostrado);
@@ -225,6 +226,12 @@ void TestNomes::isolado() {
         {Jogo().TxtVencedor->text(), Jogo().TxtVencedor->font(), "", ""},
         {Jogo().TxtGanhar->text(), Jogo().TxtGanhar->font(), "", ""},
     };
+    // The announcement of the throw names A twice.
+    QWidget* aviso = Jogo().findChild<QWidget*>("Notificacao");
+    QVERIFY(aviso);
+    QVERIFY2(NomeAcessivel(aviso).endsWith("Vencedor: " + Isolado(mostrado) +
+                                           ". A ganhar: " + Isolado(mostrado) + "."),
+             qPrintable(NomeAcessivel(aviso)));
     for (const Controlo& c : controlos) {
         const QString onde = c.antes + "…" + c.depois + ": " + c.texto;
         QCOMPARE(c.texto, c.antes + Isolado(mostrado) + c.depois);
