@@ -332,21 +332,22 @@ void DefinirTexto(QLineEdit* caixa, const Texto& nome) {
 QString NomeDito(const Texto& nome) {
     struct Lembrado {
         Texto nome;
+        int largura;
         QString dito;
     };
     static std::vector<Lembrado> lembrados;  // the last used first
     constexpr std::size_t MaximoLembrados = 4;
-    auto lembrado = std::find_if(lembrados.begin(), lembrados.end(),
-                                 [&](const Lembrado& l) { return l.nome == nome; });
+    const int largura = LarguraDaDica(QGuiApplication::primaryScreen());
+    auto lembrado = std::find_if(lembrados.begin(), lembrados.end(), [&](const Lembrado& l) {
+        return l.largura == largura && l.nome == nome;
+    });
     if (lembrado == lembrados.end()) {
         const QString nomeQ = Q(nome);
-        const QString dito =
-            nomeQ.trimmed().isEmpty()
-                ? QString()
-                : TextoComNome(QToolTip::font(), LarguraDaDica(QGuiApplication::primaryScreen()),
-                               {}, nomeQ, {});
+        const QString dito = nomeQ.trimmed().isEmpty()
+                                 ? QString()
+                                 : TextoComNome(QToolTip::font(), largura, {}, nomeQ, {});
         if (lembrados.size() == MaximoLembrados) lembrados.pop_back();
-        lembrados.insert(lembrados.begin(), {nome, dito});
+        lembrados.insert(lembrados.begin(), {nome, largura, dito});
         lembrado = lembrados.begin();
     }
     return lembrado->dito;
