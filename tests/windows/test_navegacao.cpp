@@ -71,7 +71,7 @@ void TestNavegacao::cliques_data() {
 
     const QStringList dois{"Ana", "Rui"};
     const QStringList quatro{"Ana", "Rui", "Eva", "Leo"};
-    const QString a = "JOGADOR A:  Ana";
+    const QString a = "JOGADOR A:  " + Isolado("Ana");
     // Every throw of the scripted dice sums 10: one point for player A.
     // clang-format off
     QTest::newRow("JOGAR begins a match") << "jogar" << dois
@@ -89,7 +89,7 @@ void TestNavegacao::cliques_data() {
     QTest::newRow("TERMINAR without plays, new match") << "jogar terminar" << dois
         << Depois{.visiveis = "Inicio", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .mensagens = 1};
     QTest::newRow("then JOGAR asks again") << "jogar terminar jogar" << quatro
-        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  Eva", .perguntas = 4, .mensagens = 1};
+        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  " + Isolado("Eva"), .perguntas = 4, .mensagens = 1};
     QTest::newRow("TERMINAR without plays after a pause") << "jogar jogo.menu jogar terminar" << dois
         << Depois{.visiveis = "Inicio", .legenda = "CONTINUAR", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .mensagens = 1};
     QTest::newRow("then CONTINUAR resumes that match") << "jogar jogo.menu jogar terminar jogar" << dois
@@ -97,7 +97,7 @@ void TestNavegacao::cliques_data() {
     QTest::newRow("statistics MENU") << "jogar lancar terminar form1.menu" << dois
         << Depois{.visiveis = "Inicio", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
     QTest::newRow("new match after the statistics") << "jogar lancar terminar form1.menu jogar" << quatro
-        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  Eva", .perguntas = 4, .form1Existe = true};
+        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  " + Isolado("Eva"), .perguntas = 4, .form1Existe = true};
     QTest::newRow("LANÇAR while the statistics show") << "jogar lancar terminar lancar" << dois
         << Depois{.visiveis = "Jogo+Form1", .jogadas = "2", .pont = "2", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
     QTest::newRow("game MENU while the statistics show") << "jogar lancar terminar jogo.menu" << dois
