@@ -148,6 +148,10 @@ void JanelaJogo::MostrarJogadores(const Partida& partida) {
     DefinirLegenda(LblJog2, QStringLiteral("JOGADOR B:  "), TextoDeValor(partida.NomeB));
 }
 
+void JanelaJogo::FocarLancar() {
+    CmdGerar1->setFocus(Qt::OtherFocusReason);
+}
+
 void JanelaJogo::CmdGerar1_Click() {
     Partida& partida = APartida();
     const Lancamento lancamento = Lancar(partida, OGerador());

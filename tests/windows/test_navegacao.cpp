@@ -266,6 +266,17 @@ void TestNavegacao::teclado() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ins().CmdMenu));
     carregar();
     QCOMPARE(Visiveis(), QString("Inicio"));
+
+    // A new match starts on LANÇAR, although TERMINAR ended the last one.
+    Dialogs::setNextAnswer(QString("Eva"));
+    Dialogs::setNextAnswer(QString("Leo"));
+    QVERIFY(ativar(&Inicio()));
+    QCOMPARE(ordem(3).last(), QString("CmdJogar"));
+    carregar();
+    QVERIFY(ativar(&Jogo()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Jogo().CmdGerar1));
+    carregar();
+    QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("1"));
 }
 
 void TestNavegacao::teclaPresa_data() {
