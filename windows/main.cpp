@@ -3,6 +3,7 @@
 #include "programa.h"
 
 int main(int argc, char** argv) {
+    velkaro::janelas::PrepararPlataforma();
     QApplication aplicacao(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velkaro.Velkaro"));
     // The program ends only by SAIR (or the start window's close button);
