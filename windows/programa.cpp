@@ -122,6 +122,7 @@ void DestruirJanelas() {
 
 void RecomecarParaTestes() {
     DestruirJanelas();
+    QApplication::setWindowIcon(QIcon());
     estado().partida = Partida{};
     estado().gerador = nullptr;
 }

@@ -36,7 +36,7 @@ void PrepararPlataforma();
 void Arrancar();
 
 // Destroys every window: at the end of the run, once the event loop is over,
-// and between test cases together with a fresh match record.
+// and between test cases together with a fresh match record and no icon.
 void DestruirJanelas();
 void RecomecarParaTestes();
 
