@@ -1,10 +1,14 @@
 #include <QApplication>
 
+#include "ecra.h"
 #include "programa.h"
 
 int main(int argc, char** argv) {
     velkaro::janelas::PrepararPlataforma();
+    // Without a display the program says so in one line and ends with status 1.
+    velkaro::janelas::VigiarArranque(argc, argv);
     QApplication aplicacao(argc, argv);
+    velkaro::janelas::ArranqueFeito();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velkaro.Velkaro"));
     // The program ends only by SAIR (or the start window's close button);
     // hiding every window or closing a dialog must not end it.

@@ -23,9 +23,13 @@ struct Estado {
     bool arranquePorAcabar = false;
 };
 
+// Never destroyed by the exit handlers: when the display goes away Qt ends
+// the program with exit(), and no widget may be touched then. The normal end
+// destroys the windows itself (DestruirJanelas); this pointer keeps what is
+// left reachable until the process is gone.
 Estado& estado() {
-    static Estado e;
-    return e;
+    static Estado* const e = new Estado;
+    return *e;
 }
 
 // First use creates the window and runs its load step, then the caller's

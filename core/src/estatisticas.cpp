@@ -60,7 +60,6 @@ std::string TextoDeValor(double freq, std::string_view separadorDecimal) {
             texto.replace(ponto, 1, separadorDecimal);
         }
     }
-    if (texto == "-0") texto = "0";
     return texto;
 }
 

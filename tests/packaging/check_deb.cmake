@@ -1,23 +1,15 @@
 # Builds the .deb from the build tree and checks it: the same files as an
 # install under /usr with the usual owners and modes, and the control fields a
-# fresh machine needs to pull in a working game.
-#   cmake -DCPACK=... -DCPACK_CONFIG=... -DOUT_DIR=... -DVERSION=... -P check_deb.cmake
+# fresh machine needs to pull in a working game, an executable that looks for
+# libraries only where the system keeps them, and a changelog of this version.
+#   cmake -DCPACK=... -DCPACK_CONFIG=... -DOUT_DIR=... -DVERSION=... -DREADELF=... -P check_deb.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake")
-
-foreach(var CPACK CPACK_CONFIG OUT_DIR VERSION)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} not given")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+velkaro_require(CPACK CPACK_CONFIG OUT_DIR VERSION READELF)
 
 file(REMOVE_RECURSE "${OUT_DIR}")
-execute_process(
-    COMMAND "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${OUT_DIR}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cpack failed (${rc}):\n${out}")
-endif()
+velkaro_run(out "cpack" "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${OUT_DIR}")
 file(GLOB debs "${OUT_DIR}/velkaro_*.deb")
 list(LENGTH debs deb_count)
 if(NOT deb_count EQUAL 1)
@@ -25,11 +17,7 @@ if(NOT deb_count EQUAL 1)
 endif()
 
 function(dpkg_deb out_var)
-    execute_process(COMMAND dpkg-deb ${ARGN}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "dpkg-deb ${ARGN} failed (${rc}): ${err}")
-    endif()
+    velkaro_run(text "dpkg-deb ${ARGN}" dpkg-deb ${ARGN})
     set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -60,6 +48,12 @@ foreach(pkg libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
         message(FATAL_ERROR "Depends lacks ${pkg}: ${depends}")
     endif()
 endforeach()
+# Wayland sessions run the game natively when Qt's Wayland plugin is there.
+dpkg_deb(recommends -f "${debs}" Recommends)
+string(STRIP "${recommends}" recommends)
+if(NOT recommends STREQUAL "qt6-wayland")
+    message(FATAL_ERROR "Recommends: '${recommends}', expected 'qt6-wayland'")
+endif()
 # Build-only packages must never become run-time dependencies.
 foreach(pkg IN LISTS names)
     if(pkg MATCHES "-dev$")
@@ -93,7 +87,7 @@ foreach(line IN LISTS lines)
         message(FATAL_ERROR "${path} lies outside /usr")
     endif()
     string(REGEX REPLACE "^usr/" "" path "${path}")
-    if(path STREQUAL "bin/velkaro")
+    if(path STREQUAL "games/velkaro")
         set(expected_mode "rwxr-xr-x")
     else()
         set(expected_mode "rw-r--r--")
@@ -106,5 +100,28 @@ endforeach()
 list(SORT files)
 velkaro_compare_file_lists("The package ${debs}" "${files}")
 
+# The files themselves, as dpkg would unpack them.
+set(root "${OUT_DIR}/root")
+dpkg_deb(unused -x "${debs}" "${root}")
+
+# No RUNPATH or RPATH: the program has no private libraries and finds Qt
+# where the system's loader looks for it.
+velkaro_run(dynamic "readelf -d" "${READELF}" -d "${root}/usr/games/velkaro")
+if(NOT dynamic MATCHES "\\(NEEDED\\)")
+    message(FATAL_ERROR "readelf -d shows no dynamic section:\n${dynamic}")
+endif()
+if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
+    message(FATAL_ERROR "/usr/games/velkaro carries ${CMAKE_MATCH_0}")
+endif()
+
+# The changelog's newest entry is this version.
+velkaro_run(changelog "gzip -dc changelog.gz" gzip -dc "${root}/usr/share/doc/velkaro/changelog.gz")
+if(NOT changelog MATCHES "^velkaro \\(([^)]*)\\) ")
+    message(FATAL_ERROR "changelog.gz does not start with a Debian changelog entry")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    message(FATAL_ERROR "The changelog's newest entry is ${CMAKE_MATCH_1}, the package ${VERSION}")
+endif()
+
 file(SIZE "${debs}" size)
-message(STATUS "${debs}: ${size} bytes\nDepends: ${depends}")
+message(STATUS "${debs}: ${size} bytes\nDepends: ${depends}\nRecommends: ${recommends}")

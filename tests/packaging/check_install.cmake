@@ -4,12 +4,8 @@
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... [-DCONFIG=...] -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake")
-
-foreach(var BUILD_DIR PREFIX VERSION)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} not given")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+velkaro_require(BUILD_DIR PREFIX VERSION)
 
 file(REMOVE_RECURSE "${PREFIX}")
 unset(ENV{DESTDIR})
@@ -17,21 +13,17 @@ set(config_args)
 if(CONFIG)
     set(config_args --config "${CONFIG}")
 endif()
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" ${config_args}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}")
-endif()
+velkaro_run(out "cmake --install"
+    "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" ${config_args})
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 velkaro_compare_file_lists("The install into ${PREFIX}" "${installed}")
 
 # The executable is a program, not a script or an empty file.
-file(READ "${PREFIX}/bin/velkaro" magic LIMIT 4 HEX)
+file(READ "${PREFIX}/games/velkaro" magic LIMIT 4 HEX)
 if(NOT magic STREQUAL "7f454c46")
-    message(FATAL_ERROR "bin/velkaro is not an ELF executable (starts with ${magic})")
+    message(FATAL_ERROR "games/velkaro is not an ELF executable (starts with ${magic})")
 endif()
 
 # A PNG holds its width and height in the IHDR chunk at bytes 16 to 23.
@@ -62,8 +54,8 @@ list(LENGTH VELKARO_ICON_SIZES size_count)
 if(NOT icon_count EQUAL size_count)
     message(FATAL_ERROR "Icon=${icon}: ${icon_count} hicolor PNGs of that name, expected ${size_count}")
 endif()
-if(NOT EXISTS "${PREFIX}/bin/${exec}")
-    message(FATAL_ERROR "Exec=${exec}: no such program in ${PREFIX}/bin")
+if(NOT EXISTS "${PREFIX}/games/${exec}")
+    message(FATAL_ERROR "Exec=${exec}: no such program in ${PREFIX}/games")
 endif()
 
 # The metainfo launches that desktop entry, and its newest release is this version.

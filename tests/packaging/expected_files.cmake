@@ -5,10 +5,14 @@ set(VELKARO_APP_ID org.velkaro.Velkaro)
 set(VELKARO_ICON_SIZES 16 24 32 48 64 128 256)
 
 set(VELKARO_EXPECTED_FILES
-    bin/velkaro
+    games/velkaro
     share/applications/${VELKARO_APP_ID}.desktop
     share/metainfo/${VELKARO_APP_ID}.metainfo.xml
-    share/doc/velkaro/copyright)
+    share/doc/velkaro/copyright
+    share/doc/velkaro/changelog.gz
+    share/man/man6/velkaro.6.gz
+    share/man/pt/man6/velkaro.6.gz
+    share/lintian/overrides/velkaro)
 foreach(size IN LISTS VELKARO_ICON_SIZES)
     list(APPEND VELKARO_EXPECTED_FILES
         share/icons/hicolor/${size}x${size}/apps/${VELKARO_APP_ID}.png)

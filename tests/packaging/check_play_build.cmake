@@ -1,0 +1,35 @@
+# Configures and builds the game as `./build.sh play` does, on a machine that
+# has only the run-time packages: Google Test and Google Benchmark are hidden
+# from CMake. Then asks for the benchmarks too: the one that needs Google
+# Benchmark must be left out with a message, not fail the configuration.
+#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=...
+#         -DCXX_COMPILER=... -P check_play_build.cmake
+cmake_minimum_required(VERSION 3.25)
+
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+velkaro_require(SOURCE_DIR BUILD_DIR GENERATOR MAKE_PROGRAM CXX_COMPILER)
+
+# From an empty cache, with what build.sh play passes, and the test-only
+# packages hidden.
+set(configure_play
+    "${CMAKE_COMMAND}" --fresh -S "${SOURCE_DIR}" -B "${BUILD_DIR}"
+    -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+    -DBUILD_TESTING=OFF
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+
+velkaro_run(out "Configuring with the benchmarks" ${configure_play} -DVELKARO_BUILD_BENCHMARKS=ON)
+if(NOT out MATCHES "bench_lancar not built: it needs libbenchmark-dev")
+    message(FATAL_ERROR "Without Google Benchmark, bench_lancar was not reported as left out:\n${out}")
+endif()
+if(NOT IS_DIRECTORY "${BUILD_DIR}/bench/soak/CMakeFiles/bench_soak.dir")
+    message(FATAL_ERROR "Without Google Benchmark, bench_soak was left out as well:\n${out}")
+endif()
+
+velkaro_run(out "Configuring the play build" ${configure_play})
+file(STRINGS "${BUILD_DIR}/CMakeCache.txt" benchmarks REGEX "^VELKARO_BUILD_BENCHMARKS:")
+if(NOT benchmarks STREQUAL "VELKARO_BUILD_BENCHMARKS:BOOL=OFF")
+    message(FATAL_ERROR "The play build defaults to ${benchmarks}, expected the benchmarks off")
+endif()
+velkaro_run(out "Building the play build" "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target velkaro)
+message(STATUS "The play build configures and builds velkaro without the test packages")
