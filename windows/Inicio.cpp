@@ -14,7 +14,8 @@ JanelaInicio::JanelaInicio()
               .largura = 6750,
               .altura = 5385,
               .corFundo = Menu,
-              .fundo = recursos::FundoInicio}) {
+              .fundo = recursos::FundoInicio,
+              .nomeAcessivel = "VELKARO — menu principal"}) {
     // clang-format off
     LblJogo = Rotulo(this, {.nome = "LblJogo", .legenda = "JOGO DE DADOS ",
         .esquerda = 120, .topo = 0, .largura = 6615, .altura = 615,

@@ -1,7 +1,10 @@
 #include "Jogo.h"
 
+#include <QStringList>
+
 #include "Form1.h"
 #include "Inicio.h"
+#include "acessibilidade.h"
 #include "programa.h"
 #include "velkaro/recursos.h"
 
@@ -13,6 +16,27 @@ constexpr Letra Pontos{"Script MT Bold", 24, true};
 constexpr CorVB Verde = 0x0000FF00u;
 constexpr CorVB Cinzento = 0x00808080u;
 
+// A player as a screen reader says them: the name, or which player it is
+// when the name is blank.
+QString Dito(Jogador jogador, const std::string& texto) {
+    const QString nome = Q(texto);
+    if (jogador == Jogador::Nenhum || !nome.trimmed().isEmpty()) return nome;
+    return jogador == Jogador::JogadorA ? QStringLiteral("jogador A") : QStringLiteral("jogador B");
+}
+
+// The throw in the order the window is read: the dice, the total, the winner
+// and the leader.
+QString Relato(const std::array<CaixaDeImagem*, 3>& dados, const Lancamento& lancamento) {
+    QStringList faces;
+    for (const CaixaDeImagem* dado : dados) faces << dado->accessibleName();
+    const QString vencedor = lancamento.Vencedor == Jogador::Nenhum
+                                 ? QStringLiteral("nenhum")
+                                 : Dito(lancamento.Vencedor, lancamento.TextoVencedor);
+    return QStringLiteral("%1. Total: %2. Vencedor: %3. A ganhar: %4.")
+        .arg(faces.join(QStringLiteral(", ")), Q(TextoDeValor(lancamento.Soma)), vencedor,
+             Dito(lancamento.Lider, lancamento.TextoLider));
+}
+
 }  // namespace
 
 JanelaJogo::JanelaJogo()
@@ -22,7 +46,8 @@ JanelaJogo::JanelaJogo()
               .largura = 9555,
               .altura = 7410,
               .corFundo = TextoDeMenu,
-              .fundo = recursos::FundoJogo}) {
+              .fundo = recursos::FundoJogo,
+              .nomeAcessivel = "VELKARO — jogo"}) {
     // clang-format off
     LblJog1 = Rotulo(this, {.nome = "LblJog1", .legenda = "JOGADOR A:",
         .esquerda = 120, .topo = 1800, .largura = 3135, .altura = 375,
@@ -114,6 +139,7 @@ void JanelaJogo::Carregar() {
 void JanelaJogo::LimparResultados() {
     for (QLineEdit* caixa : {TxtPont, TxtPont2, txtSoma, TxtVencedor, TxtGanhar})
         DefinirTexto(caixa, QString());
+    Anunciar(*this, QString());  // the last throw's announcement is gone with its boxes
 }
 
 void JanelaJogo::MostrarJogadores(const Partida& partida) {
@@ -148,6 +174,9 @@ void JanelaJogo::CmdGerar1_Click() {
             break;
     }
     DefinirTexto(TxtGanhar, Q(lancamento.TextoLider));
+    // Assistive technologies heard of each control that changed; a screen
+    // reader says the whole throw, also what repeats, without the focus moving.
+    Anunciar(*this, Relato(dados, lancamento));
 }
 
 void JanelaJogo::CmdMenu_Click() {

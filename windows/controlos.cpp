@@ -11,6 +11,7 @@
 #include <limits>
 #include <utility>
 
+#include "acessibilidade.h"
 #include "velkaro/recursos.h"
 
 namespace velkaro::janelas {
@@ -104,7 +105,7 @@ QLabel* Rotulo(Janela* janela, const Controlo& c) {
 }
 
 QPushButton* Botao(Janela* janela, const Controlo& c) {
-    auto* b = new QPushButton(janela);
+    auto* b = NovoBotao(janela);
     Colocar(b, c);
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -158,6 +159,7 @@ void OrdemDeTabulacao(std::initializer_list<QWidget*> controlos) {
 
 Janela::Janela(const Moldura& moldura) : QWidget(nullptr), corFundo_(Cor(moldura.corFundo)) {
     setWindowTitle(moldura.legenda);
+    ExporComoMoldura(this, moldura.nomeAcessivel);
     const QRect cliente =
         Retangulo(moldura.esquerda, moldura.topo, moldura.largura, moldura.altura);
     if (moldura.posicaoManual) {
@@ -245,7 +247,8 @@ void CopiarImagem(QLabel* origem, CaixaDeImagem* destino) {
 }
 
 void DefinirNomeAcessivel(QWidget* controlo, const QString& nome) {
-    controlo->setAccessibleName(nome);
+    // Qt tells assistive technologies of every setting, changed or not.
+    if (controlo->accessibleName() != nome) controlo->setAccessibleName(nome);
 }
 
 void QuebrarNaParteVisivel(QLabel* rotulo) {

@@ -73,6 +73,7 @@ struct Moldura {
     CorVB corFundo = 0;
     const char* fundo = nullptr;  // background picture, drawn at its own size top-left
     bool icone = true;            // false: explicitly no icon
+    QString nomeAcessivel{};      // where the caption does not tell it from another window
 };
 
 // A top-level window of the program. Created once, never destroyed while the
@@ -115,7 +116,8 @@ void DefinirTexto(QLineEdit* caixa, const QString& texto);
 // The picture of an image (an element of a hidden image array) becomes the
 // picture of a picture box.
 void CopiarImagem(QLabel* origem, CaixaDeImagem* destino);
-// What a screen reader announces for a control.
+// What a screen reader announces for a control; a screen reader hears of it
+// only when it changes.
 void DefinirNomeAcessivel(QWidget* controlo, const QString& nome);
 // A label that reaches past its window's right edge keeps its rectangle but
 // wraps its text inside the part that can be seen.

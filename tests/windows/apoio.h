@@ -1,13 +1,17 @@
 // What the window tests share: dice that give the faces they are told, a fresh program per
-// test case, clicks that insist on a visible window, and the visible windows
-// as one text.
+// test case, clicks that insist on a visible window, the visible windows
+// as one text, and real dialogs answered while a click runs.
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
 #include <QLocale>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "Form1.h"
@@ -132,6 +136,25 @@ inline QPushButton* BotaoDoPasso(const QString& passo) {
         }
     }
     return true;
+}
+
+// Runs `acao` for each new modal dialog while `clique` runs.
+inline void ComDialogos(const std::function<void(QWidget*)>& acao,
+                        const std::function<void()>& clique) {
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || !d->isVisible() || d->property("tratado").toBool()) return;
+        d->setProperty("tratado", true);
+        acao(d);
+        // A failed check inside `acao` must not leave the dialog blocking.
+        if (auto* dialogo = qobject_cast<QDialog*>(d); dialogo && dialogo->isVisible()) {
+            dialogo->reject();
+        }
+    });
+    vigia.start(10);
+    clique();
+    vigia.stop();
 }
 
 inline QString LegendaJogar() {

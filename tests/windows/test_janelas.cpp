@@ -1,6 +1,10 @@
 // What the windows show: the game window after scripted throws, the overflow
 // of player B's points, the statistics window, hostile player names, the
-// decimal separator, the real dialogs, and layout spot checks.
+// decimal separator, the real dialogs, layout spot checks, and what assistive
+// technologies are shown and told.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -55,23 +60,71 @@ void PintarTudo() {
     }
 }
 
-// Runs `acao` for each new modal dialog while `clique` runs.
-void ComDialogos(const std::function<void(QWidget*)>& acao, const std::function<void()>& clique) {
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d || !d->isVisible() || d->property("tratado").toBool()) return;
-        d->setProperty("tratado", true);
-        acao(d);
-        // A failed check inside `acao` must not leave the dialog blocking.
-        if (auto* dialogo = qobject_cast<QDialog*>(d); dialogo && dialogo->isVisible()) {
-            dialogo->reject();
+// Qt tells assistive technologies nothing until one switches accessibility
+// on, and offscreen none does. While it lives, this switches it on and keeps
+// what a screen reader would be told, one line per event.
+class Ouvinte {
+public:
+    Ouvinte() : anterior_(QAccessible::installUpdateHandler(&Ouvir)) {
+        Eventos().clear();
+        Plataforma()->setActive(true);
+    }
+    ~Ouvinte() {
+        Plataforma()->setActive(false);
+        QAccessible::installUpdateHandler(anterior_);
+    }
+    Ouvinte(const Ouvinte&) = delete;
+    Ouvinte& operator=(const Ouvinte&) = delete;
+
+    static QStringList& Eventos() {
+        static QStringList eventos;
+        return eventos;
+    }
+
+private:
+    static QPlatformAccessibility* Plataforma() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void Ouvir(QAccessibleEvent* e) {
+        QAccessibleInterface* a = e->accessibleInterface();
+        const QString nome = a ? a->text(QAccessible::Name) : QString();
+        QString tipo;
+        QString valor = nome;
+        switch (e->type()) {
+            case QAccessible::NameChanged:
+                tipo = "nome";
+                break;
+            case QAccessible::ObjectShow:
+                tipo = "mostra";
+                break;
+            case QAccessible::ObjectHide:
+                tipo = "esconde";
+                break;
+            // What a box shows is the business of other tests; here, that it
+            // changed, and when.
+            case QAccessible::TextInserted:
+            case QAccessible::TextRemoved:
+                Eventos() << QString("texto %1").arg(e->object()->objectName());
+                return;
+            case QAccessible::TextUpdated: {
+                const auto* u = static_cast<QAccessibleTextUpdateEvent*>(e);
+                // A box set to the text it had changed nothing a reader could hear.
+                if (u->textRemoved() == u->textInserted()) return;
+                Eventos() << QString("texto %1").arg(e->object()->objectName());
+                return;
+            }
+            case QAccessible::TextCaretMoved:
+                return;  // the caret of a read-only box tells nothing
+            default:
+                tipo = QString("evento 0x%1").arg(static_cast<int>(e->type()), 0, 16);
+                break;
         }
-    });
-    vigia.start(10);
-    clique();
-    vigia.stop();
-}
+        Eventos() << QString("%1 %2 \"%3\"")
+                         .arg(tipo, e->object() ? e->object()->objectName() : "?", valor);
+    }
+
+    QAccessible::UpdateHandler anterior_;
+};
 
 }  // namespace
 
@@ -106,6 +159,9 @@ private slots:
     void iconeDasJanelas_data();
     void iconeDasJanelas();
     void nomesAcessiveis();
+    void janelasSaoMolduras();
+    void eventosDeUmLancamento_data();
+    void eventosDeUmLancamento();
     void textosCabem();
 };
 
@@ -670,6 +726,132 @@ void TestJanelas::nomesAcessiveis() {
     QCOMPARE(nome(Jogo().CmdGerar1), QString("LANÇAR"));
     QCOMPARE(Jogo().Picture1->accessibleName(), QString("Dado 1: 5"));
     QCOMPARE(Jogo().Picture3->accessibleName(), QString("Dado 3: 4"));
+}
+
+// Every window is a frame to assistive technologies and no two share a name;
+// the captions stay as laid out, and controls and dialogs keep their roles.
+void TestJanelas::janelasSaoMolduras() {
+    struct Esperado {
+        QWidget* janela;
+        QString legenda;
+        QString nome;
+        QPushButton* botao;
+    };
+    const QList<Esperado> tabela = {
+        {&Inicio(), "VELKARO", "VELKARO — menu principal", Inicio().CmdJogar},
+        {&Jogo(), "VELKARO", "VELKARO — jogo", Jogo().CmdGerar1},
+        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", "REGRAS do JOGO e INSTRUÇÕES", Ins().CmdMenu},
+        {&Form1(), "ESTATÍSTICAS (VELKARO)", "ESTATÍSTICAS (VELKARO)", Form1().Command1},
+    };
+    QSet<QString> nomes;
+    for (const auto& e : tabela) {
+        QAccessibleInterface* janela = QAccessible::queryAccessibleInterface(e.janela);
+        QCOMPARE(janela->role(), QAccessible::Window);
+        QCOMPARE(janela->text(QAccessible::Name), e.nome);
+        QCOMPARE(e.janela->windowTitle(), e.legenda);
+        QAccessibleInterface* botao = QAccessible::queryAccessibleInterface(e.botao);
+        QCOMPARE(botao->role(), QAccessible::PushButton);
+        QVERIFY(janela->indexOfChild(botao) >= 0);
+        nomes.insert(janela->text(QAccessible::Name));
+    }
+    QCOMPARE(nomes.size(), tabela.size());
+
+    QInputDialog pergunta(&Inicio());
+    QMessageBox mensagem(QMessageBox::NoIcon, "VELKARO", "texto", QMessageBox::Ok, &Jogo());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&pergunta)->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&mensagem)->role(), QAccessible::AlertMessage);
+}
+
+void TestJanelas::eventosDeUmLancamento_data() {
+    QTest::addColumn<QString>("nomeA");
+    QTest::addColumn<QList<int>>("faces");  // in turn, over and over
+    QTest::addColumn<int>("antes");         // throws before the one heard
+    QTest::addColumn<QStringList>("ouvidos");
+    const auto evento = [](const QString& tipo, const QString& objeto, const QString& valor) {
+        return QString("%1 %2 \"%3\"").arg(tipo, objeto, valor);
+    };
+    const auto dados = [&](int a, int b, int c) {
+        return QStringList{evento("nome", "Picture1", QString("Dado 1: %1").arg(a)),
+                           evento("nome", "Picture2", QString("Dado 2: %1").arg(b)),
+                           evento("nome", "Picture3", QString("Dado 3: %1").arg(c))};
+    };
+    // The notification takes the new text, then appears.
+    const auto anuncio = [&](const QString& texto) {
+        return QStringList{evento("nome", "Notificacao", texto),
+                           evento("mostra", "Notificacao", texto)};
+    };
+
+    const QString pontoDeA =
+        "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: Ana. A ganhar: Ana.";
+    QTest::newRow("A scores") << "Ana" << QList<int>{5, 1, 4} << 0
+                              << dados(5, 1, 4) +
+                                     QStringList{"texto txtSoma", "texto TxtPont",
+                                                 "texto TxtVencedor", "texto TxtGanhar"} +
+                                     anuncio(pontoDeA);
+
+    // Only what changed is told; the announcement has all of it.
+    const QString empate =
+        "Dado 1: 3, Dado 2: 3, Dado 3: 3. Total: 9. Vencedor: Rui. A ganhar: Empatados.";
+    QTest::newRow("B draws level, two dice repeat")
+        << "Ana" << QList<int>{3, 3, 4, 3, 3, 3} << 1
+        << QStringList{evento("nome", "Picture3", "Dado 3: 3"),
+                       "texto txtSoma",
+                       "texto TxtPont2",
+                       "texto TxtVencedor",
+                       "texto TxtGanhar",
+                       evento("esconde", "Notificacao",
+                              "Dado 1: 3, Dado 2: 3, Dado 3: 4. Total: 10. Vencedor: Ana. "
+                              "A ganhar: Ana.")} +
+               anuncio(empate);
+
+    const QString nada =
+        "Dado 1: 1, Dado 2: 1, Dado 3: 1. Total: 3. Vencedor: nenhum. A ganhar: Empatados.";
+    QTest::newRow("nobody scores")
+        << "Ana" << QList<int>{1, 1, 1} << 0
+        << dados(1, 1, 1) + QStringList{"texto txtSoma", "texto TxtVencedor", "texto TxtGanhar"} +
+               anuncio(nada);
+    // Nothing changed, and the screen reader still says the throw.
+    QTest::newRow("the same throw again") << "Ana" << QList<int>{1, 1, 1} << 1
+                                          << QStringList{evento("esconde", "Notificacao", nada),
+                                                         evento("mostra", "Notificacao", nada)};
+
+    QTest::newRow("blank name")
+        << " " << QList<int>{5, 1, 4} << 0
+        << dados(5, 1, 4) +
+               QStringList{"texto txtSoma", "texto TxtPont", "texto TxtVencedor",
+                           "texto TxtGanhar"} +
+               anuncio(
+                   "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: jogador A. "
+                   "A ganhar: jogador A.");
+}
+
+// What assistive technologies are told of one throw, in the order the window
+// is read, ending in the announcement a screen reader speaks; "TERMINAR"
+// withdraws it with the results.
+void TestJanelas::eventosDeUmLancamento() {
+    QFETCH(QString, nomeA);
+    QFETCH(QList<int>, faces);
+    QFETCH(int, antes);
+    gerador.faces.assign(faces.begin(), faces.end());
+    QVERIFY(NovoJogo(nomeA, "Rui"));
+    for (int i = 0; i < antes; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
+    // The player is on LANÇAR already: no focus change among the events.
+    Jogo().CmdGerar1->setFocus();
+
+    QStringList ouvidos;
+    {
+        const Ouvinte ouvinte;
+        QVERIFY(Clicar(Jogo().CmdGerar1));
+        ouvidos = Ouvinte::Eventos();
+    }
+    QTEST(ouvidos, "ouvidos");
+
+    auto* aviso = Jogo().findChild<QWidget*>("Notificacao");
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(aviso)->role(), QAccessible::Notification);
+    QVERIFY(aviso->size().isEmpty());
+    QVERIFY(Clicar(Jogo().CmdTer));
+    QVERIFY(!aviso->isVisible());
 }
 
 // Every fixed text fits, wrapped at word boundaries, in the part of its

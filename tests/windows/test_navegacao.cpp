@@ -1,7 +1,12 @@
 // Which windows are visible after a sequence of clicks, what the start
 // button's caption says, and what the counters and boxes hold; the title-bar
-// close of each window; and a match played with the keyboard alone.
+// close of each window; a match played with the keyboard alone, and Enter in
+// the dialogs.
 #include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 #include "apoio.h"
@@ -42,7 +47,11 @@ private slots:
     void cliques();
     void fecharNaBarra_data();
     void fecharNaBarra();
+    void teclado_data();
     void teclado();
+    void teclaPresa_data();
+    void teclaPresa();
+    void enterNosDialogos();
 };
 
 void TestNavegacao::arranque() {
@@ -260,8 +269,19 @@ void TestNavegacao::fecharNaBarra() {
     if (fins == 0) QVERIFY(!Visiveis().isEmpty());
 }
 
-// A whole match with Tab and Space only, in the layouts' tab order.
+// The keys that click the focused button; no button is a default button.
+void TestNavegacao::teclado_data() {
+    QTest::addColumn<Qt::Key>("tecla");
+    QTest::addColumn<Qt::KeyboardModifiers>("modificadores");
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// A whole match with Tab and one key that clicks, in the layouts' tab order.
 void TestNavegacao::teclado() {
+    QFETCH(Qt::Key, tecla);
+    QFETCH(Qt::KeyboardModifiers, modificadores);
     Dialogs::setNextAnswer(QString("Ana"));
     Dialogs::setNextAnswer(QString("Rui"));
 
@@ -277,27 +297,113 @@ void TestNavegacao::teclado() {
         }
         return nomes;
     };
+    auto carregar = [&] { QTest::keyClick(QApplication::focusWidget(), tecla, modificadores); };
 
     QVERIFY(ativar(&Inicio()));
     QCOMPARE(ordem(4), QStringList({"CmdJogar", "CmdIns", "CmdSair", "CmdJogar"}));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    for (auto* botao : Inicio().findChildren<QPushButton*>()) {
+        QVERIFY(!botao->isDefault());
+        QVERIFY(!botao->autoDefault());
+    }
+    carregar();
     QCOMPARE(Visiveis(), QString("Jogo"));
 
     QVERIFY(ativar(&Jogo()));
     QCOMPARE(ordem(9), QStringList({"CmdGerar1", "TxtPont", "TxtPont2", "txtSoma", "TxtVencedor",
                                     "TxtGanhar", "CmdMenu", "CmdTer", "CmdGerar1"}));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    carregar();
     QCOMPARE(Jogo().txtSoma->text(), QString("10"));
     QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("1"));
+    // On a box the key does nothing.
+    QCOMPARE(ordem(4).last(), QString("txtSoma"));
+    carregar();
+    QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("1"));
+    QCOMPARE(Visiveis(), QString("Jogo"));
 
-    QCOMPARE(ordem(8).last(), QString("CmdTer"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(ordem(5).last(), QString("CmdTer"));
+    carregar();
     QCOMPARE(Visiveis(), QString("Jogo+Form1"));
 
     // The statistics' boxes are no tab stops: Tab stays on MENU.
     QVERIFY(ativar(&Form1()));
     QCOMPARE(ordem(2), QStringList({"Command1", "Command1"}));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    carregar();
+    QCOMPARE(Visiveis(), QString("Inicio"));
+
+    QVERIFY(ativar(&Inicio()));
+    QCOMPARE(ordem(2).last(), QString("CmdIns"));
+    carregar();
+    QCOMPARE(Visiveis(), QString("Ins"));
+    QVERIFY(ativar(&Ins()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ins().CmdMenu));
+    carregar();
+    QCOMPARE(Visiveis(), QString("Inicio"));
+}
+
+void TestNavegacao::teclaPresa_data() {
+    QTest::addColumn<Qt::Key>("tecla");
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+}
+
+// A key held down throws once, when it comes up, however long the keyboard
+// repeats it.
+void TestNavegacao::teclaPresa() {
+    QFETCH(Qt::Key, tecla);
+    QVERIFY(Percorrer("jogar"));
+    QPushButton* lancar = Jogo().CmdGerar1;
+    const Qt::KeyboardModifiers mod = tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    auto enviar = [&](QEvent::Type tipo, bool repetida) {
+        QKeyEvent evento(tipo, tecla, mod, QString(), repetida);
+        QApplication::sendEvent(lancar, &evento);
+    };
+
+    enviar(QEvent::KeyPress, false);
+    for (int i = 0; i < 3; ++i) {
+        enviar(QEvent::KeyRelease, true);
+        enviar(QEvent::KeyPress, true);
+    }
+    QVERIFY(lancar->isDown());
+    QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("0"));
+    enviar(QEvent::KeyRelease, false);
+    QVERIFY(!lancar->isDown());
+    QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("1"));
+}
+
+// Enter in the real dialogs opened by Enter is their OK: the two name prompts
+// and the message of a match without plays.
+void TestNavegacao::enterNosDialogos() {
+    Dialogs::setMode(Dialogs::Mode::Real);
+    QStringList vistos;
+    ComDialogos(
+        [&](QWidget* d) {
+            auto* dialogo = qobject_cast<QInputDialog*>(d);
+            QVERIFY(dialogo);
+            vistos << dialogo->labelText();
+            auto* campo = dialogo->findChild<QLineEdit*>();
+            const bool primeiro = vistos.size() == 1;
+            QTest::keyClicks(campo, primeiro ? "Ana" : "Rui");
+            QTest::keyClick(campo, primeiro ? Qt::Key_Return : Qt::Key_Enter,
+                            primeiro ? Qt::NoModifier : Qt::KeypadModifier);
+        },
+        [] { QTest::keyClick(Inicio().CmdJogar, Qt::Key_Return); });
+    QCOMPARE(vistos, QStringList({"Nome do Jogador A:", "Nome do Jogador B:"}));
+    QCOMPARE(Q(APartida().NomeA), QString("Ana"));
+    QCOMPARE(Q(APartida().NomeB), QString("Rui"));
+    QCOMPARE(Visiveis(), QString("Jogo"));
+
+    QString mensagem;
+    ComDialogos(
+        [&](QWidget* d) {
+            auto* caixa = qobject_cast<QMessageBox*>(d);
+            QVERIFY(caixa);
+            mensagem = caixa->text();
+            QTest::keyClick(caixa->focusWidget() ? caixa->focusWidget() : caixa, Qt::Key_Return);
+            QVERIFY(!caixa->isVisible());
+        },
+        [] { QTest::keyClick(Jogo().CmdTer, Qt::Key_Enter, Qt::KeypadModifier); });
+    QCOMPARE(mensagem, QString("Não houve nenhuma jogada."));
     QCOMPARE(Visiveis(), QString("Inicio"));
 }
 

@@ -1,0 +1,30 @@
+// What keyboard and screen-reader users get beyond Qt's defaults: push
+// buttons that Return and Enter click, windows that assistive technologies
+// see as frames with names of their own, and announcements of what a click
+// changed.
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace velkaro::janelas {
+
+// A push button that Return and keypad Enter click as Space does: pressed
+// while the key is down, clicked when it comes up, auto-repeat ignored. It is
+// no default button, so Enter in a dialog still means that dialog's OK.
+QPushButton* NovoBotao(QWidget* pai);
+
+// Qt shows a plain top-level widget as a client area ("filler" over AT-SPI);
+// this one is shown as a frame. A non-empty `nome` is what a screen reader
+// calls it, where its caption does not tell it from another window; the
+// caption itself stays.
+void ExporComoMoldura(QWidget* janela, const QString& nome);
+
+// A screen reader says `texto` now, wherever the focus is: the window's
+// notification takes it and appears anew, and AT-SPI readers speak a
+// notification when it appears. It is never drawn. The empty text withdraws
+// the last one.
+void Anunciar(QWidget& janela, const QString& texto);
+
+}  // namespace velkaro::janelas
