@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -10,6 +11,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <limits>
@@ -24,8 +26,8 @@ namespace velkaro::janelas {
 namespace {
 
 // An image whose compiled-in picture is decoded when it is first needed: shown,
-// painted or copied. The game window is built before the start window maps,
-// and none of its pictures is needed then.
+// painted or copied. The game window is built while it is hidden, and none of
+// its pictures is needed then.
 class ImagemDiferida final : public QLabel {
 public:
     ImagemDiferida(QWidget* pai, const char* recurso) : QLabel(pai), recurso_(recurso) {}
@@ -239,15 +241,23 @@ Janela::Janela(const Moldura& moldura) : QWidget(nullptr), corFundo_(Cor(moldura
     } else {
         resize(cliente.size());
     }
-    // An explicitly empty icon must not fall back to the application's.
-    setWindowIcon(moldura.icone ? QIcon(QString::fromLatin1(recursos::Icone)) : QIcon());
+    // The others carry the application's icon; an explicitly empty one does not
+    // fall back to it.
+    if (!moldura.icone) setWindowIcon(QIcon());
     fundoPorDecodificar_ = moldura.fundo;
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, corFundo_);
     setPalette(paleta);
 }
 
+void Janela::DepoisDoPrimeiroQuadro(std::function<void()> depois) {
+    depoisDoPrimeiroQuadro_ = std::move(depois);
+}
+
 void Janela::paintEvent(QPaintEvent*) {
+    // Queued, so that it runs once this frame, the controls' included, is out.
+    if (auto depois = std::exchange(depoisDoPrimeiroQuadro_, nullptr))
+        QTimer::singleShot(0, this, std::move(depois));
     QPainter pintor(this);
     pintor.fillRect(rect(), corFundo_);
     // Decoded at the first paint: the start window maps before it needs it.
@@ -268,6 +278,18 @@ void Janela::AoClicar(QPushButton* botao, std::function<void()> manipulador) {
         const ManipuladorEmCurso emCurso(this);
         m();
     });
+}
+
+QIcon IconeDoPrograma() {
+    QIcon icone;
+    for (const auto& imagem : recursos::IconeDasJanelas) {
+        // By name, a PNG would first make Qt load every image plugin to ask
+        // whether one of them reads PNGs.
+        QImageReader leitor(QString::fromLatin1(imagem.recurso), "png");
+        leitor.setAutoDetectImageFormat(false);
+        icone.addPixmap(QPixmap::fromImage(leitor.read()));
+    }
+    return icone;
 }
 
 // ---- Operations -----------------------------------------------------------

@@ -3,6 +3,7 @@
 // texts, picture copy).
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -83,6 +84,8 @@ public:
     explicit Janela(const Moldura& moldura);
     // The load step; windows without one keep this.
     virtual void Carregar() {}
+    // Runs `depois` once, as soon as the window's first frame has been drawn.
+    void DepoisDoPrimeiroQuadro(std::function<void()> depois);
 
 protected:
     // What the title bar's close button does; by default the window only hides.
@@ -94,10 +97,16 @@ protected:
     void AoClicar(QPushButton* botao, std::function<void()> manipulador);
 
 private:
+    std::function<void()> depoisDoPrimeiroQuadro_;
     QColor corFundo_;
     const char* fundoPorDecodificar_ = nullptr;
     QPixmap fundo_;
 };
+
+// The program icon at every size the windows offer the desktop, read from
+// PNGs by Qt's own reader. The windows that carry it take it from the
+// application.
+QIcon IconeDoPrograma();
 
 // Captions carry no access keys, and none of them holds a '&'.
 void DefinirLegenda(QPushButton* botao, const QString& legenda);

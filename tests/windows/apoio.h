@@ -53,8 +53,8 @@ inline void FiltrarAvisos() {
 inline int fins = 0;  // how many times the program was ended
 
 // A fresh program: no windows, a new match record, scripted dialogs and dice,
-// then the start-up.
-inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
+// then the start-up, up to the start window's first frame at most.
+inline void ComecarSemEsperar(std::vector<int> faces = {3, 3, 4}) {
     FiltrarAvisos();
     RecomecarParaTestes();
     Dialogs::reset();
@@ -66,6 +66,14 @@ inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
     DefinirFimDoPrograma([] { ++fins; });
     QLocale::setDefault(QLocale::c());
     Arrancar();
+}
+
+// The same, and the start-up complete: the game window comes after the start
+// window's first frame.
+inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
+    ComecarSemEsperar(std::move(faces));
+    if (!QTest::qWaitFor([] { return Existe(NomeDeJanela::Jogo); }))
+        qWarning("the start-up did not complete");
 }
 
 inline void Acabar() {

@@ -150,6 +150,8 @@ private slots:
     void disposicao_data();
     void disposicao();
     void janelas();
+    void iconeDasJanelas_data();
+    void iconeDasJanelas();
     void nomesAcessiveis();
     void janelasSaoMolduras();
     void eventosDeUmLancamento_data();
@@ -670,6 +672,33 @@ void TestJanelas::janelas() {
 
 // Before and after a match, with blank names too, every control has a name a
 // screen reader can say; a label with a caption is announced by it.
+void TestJanelas::iconeDasJanelas_data() {
+    QTest::addColumn<int>("lado");
+    QTest::addColumn<QString>("imagem");  // what the windows showed at that size
+    const QString doIcone = QString::fromLatin1(velkaro::recursos::Icone);
+    QTest::newRow("16") << 16 << doIcone;
+    QTest::newRow("24") << 24 << doIcone;
+    QTest::newRow("32") << 32 << doIcone;
+    QTest::newRow("48") << 48 << doIcone;
+    QTest::newRow("64") << 64 << ":/velkaro/icon/velkaro-64.png";
+    QTest::newRow("128") << 128 << ":/velkaro/icon/velkaro-128.png";
+}
+
+// The desktop gets the icon at every size it may ask for, each its own
+// picture; up to 48 pixels the very pictures of the program file's icon.
+void TestJanelas::iconeDasJanelas() {
+    QFETCH(int, lado);
+    QFETCH(QString, imagem);
+    const QSize tamanho(lado, lado);
+    const QImage esperada = QIcon(imagem).pixmap(tamanho).toImage();
+    QCOMPARE(esperada.size(), tamanho);
+    for (QWidget* janela : std::initializer_list<QWidget*>{&Inicio(), &Jogo(), &Ins()}) {
+        const QIcon icone = janela->windowIcon();
+        QVERIFY(icone.availableSizes().contains(tamanho));
+        QCOMPARE(icone.pixmap(tamanho).toImage().convertToFormat(esperada.format()), esperada);
+    }
+}
+
 void TestJanelas::nomesAcessiveis() {
     auto todosTemNome = [] {
         for (QWidget* janela : QApplication::topLevelWidgets()) {

@@ -40,6 +40,9 @@ private slots:
     void cleanup() { Acabar(); }
 
     void arranque();
+    void arranqueEmDoisTempos();
+    void primeiroClique_data();
+    void primeiroClique();
     void cliques_data();
     void cliques();
     void fecharNaBarra_data();
@@ -62,6 +65,75 @@ void TestNavegacao::arranque() {
     QCOMPARE(Jogo().LblJog1->text(), QString());
     QCOMPARE(Jogo().LblJog2->text(), QString());
     QVERIFY(Dialogs::requests().empty());
+}
+
+// The start window goes on the screen without waiting for the game window or
+// the icon; both come by themselves after its first frame, as the load step
+// leaves the game window.
+void TestNavegacao::arranqueEmDoisTempos() {
+    ComecarSemEsperar();
+    QCOMPARE(Visiveis(), QString("Inicio"));
+    QVERIFY(!Existe(NomeDeJanela::Jogo));
+    QVERIFY(Inicio().windowIcon().isNull());
+
+    QVERIFY(QTest::qWaitFor([] { return Existe(NomeDeJanela::Jogo); }));
+    QCOMPARE(Visiveis(), QString("Inicio"));
+    QCOMPARE(Jogo().LblJog1->text(), QString());
+    QCOMPARE(Jogo().LblJog2->text(), QString());
+    QVERIFY(!Inicio().windowIcon().isNull());
+    QVERIFY(!Jogo().windowIcon().isNull());
+    QVERIFY(!Existe(NomeDeJanela::Ins));
+    QVERIFY(!Existe(NomeDeJanela::Form1));
+}
+
+void TestNavegacao::primeiroClique_data() {
+    QTest::addColumn<QString>("passo");
+    QTest::addColumn<bool>("desenhado");  // the start window's first frame is out
+    QTest::addColumn<QString>("visiveis");
+    QTest::addColumn<QString>("lblJog1");
+    QTest::addColumn<int>("perguntas");
+    QTest::addColumn<int>("fins");
+
+    const QString a = "JOGADOR A:  " + Isolado("Ana");
+    // clang-format off
+    QTest::newRow("JOGAR before the first frame") << "jogar" << false << "Jogo" << a << 2 << 0;
+    QTest::newRow("JOGAR after the first frame") << "jogar" << true << "Jogo" << a << 2 << 0;
+    QTest::newRow("REGRAS before the first frame") << "regras" << false << "Ins" << "" << 0 << 0;
+    QTest::newRow("REGRAS after the first frame") << "regras" << true << "Ins" << "" << 0 << 0;
+    QTest::newRow("SAIR after the first frame") << "sair" << true << "Inicio" << "" << 0 << 1;
+    QTest::newRow("title bar before the first frame") << "fechar" << false << "Inicio" << "" << 0 << 1;
+    // clang-format on
+}
+
+// A click that comes before the game window has been made finds it made, with
+// its load step run, before the handler; and nothing that was still queued
+// runs the load step again.
+void TestNavegacao::primeiroClique() {
+    QFETCH(QString, passo);
+    QFETCH(bool, desenhado);
+    ComecarSemEsperar();
+    Dialogs::setNextAnswer(QString("Ana"));
+    Dialogs::setNextAnswer(QString("Rui"));
+    // Drawing the start window queues the rest of the start-up.
+    if (desenhado) (void)Inicio().grab();
+    QVERIFY(!Existe(NomeDeJanela::Jogo));
+    if (passo == "fechar") {
+        QVERIFY(Inicio().isVisible());
+        Inicio().close();
+    } else {
+        QVERIFY(Clicar(BotaoDoPasso(passo)));
+    }
+
+    for (const char* quando : {"after the click", "once the queue has run"}) {
+        qInfo("%s", quando);
+        QVERIFY(Existe(NomeDeJanela::Jogo));
+        QTEST(Visiveis(), "visiveis");
+        QTEST(Jogo().LblJog1->text(), "lblJog1");
+        QTEST(static_cast<int>(Contar(DialogRequest::Kind::Input)), "perguntas");
+        QTEST(fins, "fins");
+        QCOMPARE(LegendaJogar(), QString("JOGAR"));
+        QTest::qWait(50);
+    }
 }
 
 void TestNavegacao::cliques_data() {
