@@ -115,3 +115,10 @@ for size in 16 24 32 48; do
     ico+=("$size=$work/emblema-$size.rgba")
 done
 python3 src/icone.py icon/velkaro.ico "${ico[@]}"
+# The windows carry the icon's own 256-colour images, as PNGs that Qt reads
+# without loading its image plugins; transparent pixels are transparent black,
+# as Qt decodes the icon.
+for image in 1:16 3:24 5:32 7:48; do
+    png "icon/velkaro.ico[${image%%:*}]" -background none -alpha background \
+        "PNG32:icon/janela-${image#*:}.png"
+done

@@ -76,8 +76,8 @@ void JanelaForm1::Carregar() {
 }
 
 void JanelaForm1::MostrarNomes(const Partida& partida) {
-    DefinirLegenda(Lblja, QStringLiteral("(") + Q(TextoDeValor(partida.NomeA)) + u')');
-    DefinirLegenda(Lbljb, QStringLiteral("(") + Q(TextoDeValor(partida.NomeB)) + u')');
+    DefinirLegenda(Lblja, QStringLiteral("("), TextoDeValor(partida.NomeA), QStringLiteral(")"));
+    DefinirLegenda(Lbljb, QStringLiteral("("), TextoDeValor(partida.NomeB), QStringLiteral(")"));
 }
 
 void JanelaForm1::MostrarContagens(const Partida& partida) {

@@ -18,9 +18,10 @@ constexpr CorVB Cinzento = 0x00808080u;
 
 // A player as a screen reader says them: the name, or which player it is
 // when the name is blank.
-QString Dito(Jogador jogador, const std::string& texto) {
-    const QString nome = Q(texto);
-    if (jogador == Jogador::Nenhum || !nome.trimmed().isEmpty()) return nome;
+QString Dito(Jogador jogador, const Texto& texto) {
+    if (jogador == Jogador::Nenhum) return Q(texto);  // "Empatados"
+    const QString nome = NomeDito(texto);
+    if (!nome.isEmpty()) return nome;
     return jogador == Jogador::JogadorA ? QStringLiteral("jogador A") : QStringLiteral("jogador B");
 }
 
@@ -132,8 +133,8 @@ JanelaJogo::JanelaJogo()
 void JanelaJogo::Carregar() {
     Esconder(*this);
     Mostrar(Inicio());
-    DefinirLegenda(LblJog1, Q(TextoDeValor(APartida().NomeA)));
-    DefinirLegenda(LblJog2, Q(TextoDeValor(APartida().NomeB)));
+    DefinirLegenda(LblJog1, {}, TextoDeValor(APartida().NomeA));
+    DefinirLegenda(LblJog2, {}, TextoDeValor(APartida().NomeB));
 }
 
 void JanelaJogo::LimparResultados() {
@@ -143,8 +144,12 @@ void JanelaJogo::LimparResultados() {
 }
 
 void JanelaJogo::MostrarJogadores(const Partida& partida) {
-    DefinirLegenda(LblJog1, QStringLiteral("JOGADOR A:  ") + Q(TextoDeValor(partida.NomeA)));
-    DefinirLegenda(LblJog2, QStringLiteral("JOGADOR B:  ") + Q(TextoDeValor(partida.NomeB)));
+    DefinirLegenda(LblJog1, QStringLiteral("JOGADOR A:  "), TextoDeValor(partida.NomeA));
+    DefinirLegenda(LblJog2, QStringLiteral("JOGADOR B:  "), TextoDeValor(partida.NomeB));
+}
+
+void JanelaJogo::FocarLancar() {
+    CmdGerar1->setFocus(Qt::OtherFocusReason);
 }
 
 void JanelaJogo::CmdGerar1_Click() {
@@ -163,17 +168,21 @@ void JanelaJogo::CmdGerar1_Click() {
     switch (lancamento.Vencedor) {
         case Jogador::JogadorA:
             DefinirTexto(TxtPont, Q(TextoDeValor(partida.VitoriasA)));
-            DefinirTexto(TxtVencedor, Q(lancamento.TextoVencedor));
+            DefinirTexto(TxtVencedor, lancamento.TextoVencedor);
             break;
         case Jogador::JogadorB:
             DefinirTexto(TxtPont2, Q(TextoDeValor(partida.VitoriasB)));
-            DefinirTexto(TxtVencedor, Q(lancamento.TextoVencedor));
+            DefinirTexto(TxtVencedor, lancamento.TextoVencedor);
             break;
         case Jogador::Nenhum:
             DefinirTexto(TxtVencedor, QStringLiteral(" "));
             break;
     }
-    DefinirTexto(TxtGanhar, Q(lancamento.TextoLider));
+    if (lancamento.Lider == Jogador::Nenhum) {
+        DefinirTexto(TxtGanhar, Q(lancamento.TextoLider));  // "Empatados"
+    } else {
+        DefinirTexto(TxtGanhar, lancamento.TextoLider);
+    }
     // Assistive technologies heard of each control that changed; a screen
     // reader says the whole throw, also what repeats, without the focus moving.
     Anunciar(*this, Relato(dados, lancamento));

@@ -37,6 +37,9 @@ public:
     void LimparResultados();
     // "JOGADOR A:  " and "JOGADOR B:  " followed by the match's names.
     void MostrarJogadores(const Partida& partida);
+    // A new match starts with the focus on LANÇAR, not on the button that
+    // ended the last one (TERMINAR would end the new match at the first Enter).
+    void FocarLancar();
 
     void CmdGerar1_Click();
     void CmdMenu_Click();

@@ -1,24 +1,34 @@
 #include "controlos.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "acessibilidade.h"
 #include "lugar.h"
+#include "nomes.h"
 #include "velkaro/recursos.h"
 
 namespace velkaro::janelas {
 namespace {
 
 // An image whose compiled-in picture is decoded when it is first needed: shown,
-// painted or copied. The game window is built before the start window maps,
-// and none of its pictures is needed then.
+// painted or copied. The game window is built while it is hidden, and none of
+// its pictures is needed then.
 class ImagemDiferida final : public QLabel {
 public:
     ImagemDiferida(QWidget* pai, const char* recurso) : QLabel(pai), recurso_(recurso) {}
@@ -44,6 +54,72 @@ private:
     }
     const char* recurso_;
 };
+
+// A text box that remembers how it showed the last few names, so that a throw
+// which shows one of them again lays out no more than the shortened text.
+class CaixaComMemoria final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    // The text that shows `nome`, worked out once per name and width.
+    const QString& Mostrado(const Texto& nome) {
+        const qreal largura = LarguraUtil();
+        if (largura != larguraLembrada_) {
+            lembrados_.clear();
+            larguraLembrada_ = largura;
+        }
+        auto lembrado = std::find_if(lembrados_.begin(), lembrados_.end(),
+                                     [&](const Lembrado& l) { return l.nome == nome; });
+        if (lembrado == lembrados_.end()) {
+            if (lembrados_.size() == MaximoLembrados) lembrados_.pop_back();
+            lembrados_.insert(lembrados_.begin(),
+                              {nome, TextoComNome(font(), largura, {}, Q(nome), {})});
+            lembrado = lembrados_.begin();
+        }
+        return lembrado->mostrado;
+    }
+
+    std::optional<Texto> nomeMostrado;  // the name the box shows, if it shows one
+
+private:
+    // The width a one-line text may take and still be shown whole: QLineEdit
+    // keeps a margin inside its contents, a pixel for the cursor and room for
+    // the font's overhangs.
+    qreal LarguraUtil() const {
+        constexpr int MargemInterna = 2;  // QLineEdit's own, on each side
+        QStyleOptionFrame opcao;
+        initStyleOption(&opcao);
+        const QRect conteudo = style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
+                                   .marginsRemoved(textMargins());
+        const QFontMetrics metrica(font());
+        return conteudo.width() - 2 * MargemInterna - 1 - std::max(0, -metrica.minLeftBearing()) -
+               std::max(0, -metrica.minRightBearing());
+    }
+
+    struct Lembrado {
+        Texto nome;
+        QString mostrado;
+    };
+    // Both players' names, and the previous match's.
+    static constexpr std::size_t MaximoLembrados = 4;
+    std::vector<Lembrado> lembrados_;  // the last used first
+    qreal larguraLembrada_ = -1;
+};
+
+// The widest a name's tooltip is: half the screen.
+int LarguraDaDica(const QScreen* ecra) {
+    return ecra->availableSize().width() / 2;
+}
+
+// The width a label leaves its text on one line: its contents less its
+// margins and the indent QLabel gives the text of a framed label.
+int LarguraDoTexto(const QLabel* rotulo) {
+    int recuo = rotulo->indent();
+    if (recuo < 0 && rotulo->frameWidth() > 0)
+        recuo = rotulo->fontMetrics().horizontalAdvance(u'x') / 2 - rotulo->margin();
+    return rotulo->contentsRect().width() - 2 * rotulo->margin() - std::max(recuo, 0);
+}
 
 void Pintar(QWidget* w, std::optional<CorVB> texto, std::optional<CorVB> fundo,
             QPalette::ColorRole papelTexto, QPalette::ColorRole papelFundo) {
@@ -114,7 +190,7 @@ QPushButton* Botao(Janela* janela, const Controlo& c) {
 }
 
 QLineEdit* CaixaDeTexto(Janela* janela, const Controlo& c) {
-    auto* t = new QLineEdit(janela);
+    auto* t = new CaixaComMemoria(janela);
     Colocar(t, c);
     t->setReadOnly(true);
     t->setMaxLength(std::numeric_limits<int>::max());
@@ -167,15 +243,23 @@ Janela::Janela(const Moldura& moldura) : QWidget(nullptr), corFundo_(Cor(moldura
         resize(cliente.size());
     }
     new GuardaDoLugar(this, moldura.posicaoManual);
-    // An explicitly empty icon must not fall back to the application's.
-    setWindowIcon(moldura.icone ? QIcon(QString::fromLatin1(recursos::Icone)) : QIcon());
+    // The others carry the application's icon; an explicitly empty one does not
+    // fall back to it.
+    if (!moldura.icone) setWindowIcon(QIcon());
     fundoPorDecodificar_ = moldura.fundo;
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, corFundo_);
     setPalette(paleta);
 }
 
+void Janela::DepoisDoPrimeiroQuadro(std::function<void()> depois) {
+    depoisDoPrimeiroQuadro_ = std::move(depois);
+}
+
 void Janela::paintEvent(QPaintEvent*) {
+    // Queued, so that it runs once this frame, the controls' included, is out.
+    if (auto depois = std::exchange(depoisDoPrimeiroQuadro_, nullptr))
+        QTimer::singleShot(0, this, std::move(depois));
     QPainter pintor(this);
     pintor.fillRect(rect(), corFundo_);
     // Decoded at the first paint: the start window maps before it needs it.
@@ -198,6 +282,18 @@ void Janela::AoClicar(QPushButton* botao, std::function<void()> manipulador) {
     });
 }
 
+QIcon IconeDoPrograma() {
+    QIcon icone;
+    for (const auto& imagem : recursos::IconeDasJanelas) {
+        // By name, a PNG would first make Qt load every image plugin to ask
+        // whether one of them reads PNGs.
+        QImageReader leitor(QString::fromLatin1(imagem.recurso), "png");
+        leitor.setAutoDetectImageFormat(false);
+        icone.addPixmap(QPixmap::fromImage(leitor.read()));
+    }
+    return icone;
+}
+
 // ---- Operations -----------------------------------------------------------
 
 void DefinirLegenda(QPushButton* botao, const QString& legenda) {
@@ -216,9 +312,69 @@ void DefinirLegenda(QLabel* rotulo, const QString& legenda) {
     rotulo->setAccessibleName(legenda.trimmed().isEmpty() ? semLegenda : QString());
 }
 
+void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
+                    const QString& depois) {
+    rotulo->setWordWrap(false);
+    const QString nomeQ = Q(nome);
+    DefinirLegenda(rotulo,
+                   TextoComNome(rotulo->font(), LarguraDoTexto(rotulo), antes, nomeQ, depois));
+    const QString inteiro = antes + NomeParaMostrar(nomeQ) + depois;
+    if (!inteiro.trimmed().isEmpty()) rotulo->setAccessibleName(inteiro);
+    // The tooltip is one line, half as wide as the screen at most: a window
+    // for a name of thousands of letters would be wider than X allows. It
+    // guesses at markup, so it gets the text escaped, every blank kept.
+    QString dica;
+    if (!nomeQ.isEmpty()) {
+        dica = QStringLiteral("<p style=\"white-space:pre\">") +
+               TextoComNome(QToolTip::font(), LarguraDaDica(rotulo->screen()), antes, nomeQ, depois)
+                   .toHtmlEscaped() +
+               QStringLiteral("</p>");
+    }
+    rotulo->setToolTip(dica);
+}
+
 void DefinirTexto(QLineEdit* caixa, const QString& texto) {
-    caixa->setText(texto);
+    if (auto* memoria = dynamic_cast<CaixaComMemoria*>(caixa)) memoria->nomeMostrado.reset();
+    if (caixa->text() != texto) caixa->setText(texto);
     caixa->setCursorPosition(0);
+}
+
+void DefinirTexto(QLineEdit* caixa, const Texto& nome) {
+    auto* memoria = dynamic_cast<CaixaComMemoria*>(caixa);
+    if (!memoria) {
+        DefinirTexto(caixa, NomeParaMostrar(Q(nome)));
+        return;
+    }
+    if (memoria->nomeMostrado != nome) {
+        const QString& mostrado = memoria->Mostrado(nome);
+        if (caixa->text() != mostrado) caixa->setText(mostrado);
+        memoria->nomeMostrado = nome;
+    }
+    caixa->setCursorPosition(0);
+}
+
+QString NomeDito(const Texto& nome) {
+    struct Lembrado {
+        Texto nome;
+        int largura;
+        QString dito;
+    };
+    static std::vector<Lembrado> lembrados;  // the last used first
+    constexpr std::size_t MaximoLembrados = 4;
+    const int largura = LarguraDaDica(QGuiApplication::primaryScreen());
+    auto lembrado = std::find_if(lembrados.begin(), lembrados.end(), [&](const Lembrado& l) {
+        return l.largura == largura && l.nome == nome;
+    });
+    if (lembrado == lembrados.end()) {
+        const QString nomeQ = Q(nome);
+        const QString dito = nomeQ.trimmed().isEmpty()
+                                 ? QString()
+                                 : TextoComNome(QToolTip::font(), largura, {}, nomeQ, {});
+        if (lembrados.size() == MaximoLembrados) lembrados.pop_back();
+        lembrados.insert(lembrados.begin(), {nome, largura, dito});
+        lembrado = lembrados.begin();
+    }
+    return lembrado->dito;
 }
 
 void CopiarImagem(QLabel* origem, CaixaDeImagem* destino) {

@@ -3,6 +3,7 @@
 // texts, picture copy).
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 
 #include "sessao.h"
 #include "unidades.h"
+#include "velkaro/partida.h"
 
 namespace velkaro::janelas {
 
@@ -82,6 +84,8 @@ public:
     explicit Janela(const Moldura& moldura);
     // The load step; windows without one keep this.
     virtual void Carregar() {}
+    // Runs `depois` once, as soon as the window's first frame has been drawn.
+    void DepoisDoPrimeiroQuadro(std::function<void()> depois);
 
 protected:
     // What the title bar's close button does; by default the window only hides.
@@ -93,17 +97,39 @@ protected:
     void AoClicar(QPushButton* botao, std::function<void()> manipulador);
 
 private:
+    std::function<void()> depoisDoPrimeiroQuadro_;
     QColor corFundo_;
     const char* fundoPorDecodificar_ = nullptr;
     QPixmap fundo_;
 };
 
+// The program icon at every size the windows offer the desktop, read from
+// PNGs by Qt's own reader. The windows that carry it take it from the
+// application.
+QIcon IconeDoPrograma();
+
 // Captions carry no access keys, and none of them holds a '&'.
 void DefinirLegenda(QPushButton* botao, const QString& legenda);
 QString Legenda(const QPushButton* botao);
 void DefinirLegenda(QLabel* rotulo, const QString& legenda);  // always plain text
-// A text longer than its box shows its beginning.
+// A text longer than its box shows its beginning. A text equal to the one
+// shown is not set again: laying it out is what a box costs.
 void DefinirTexto(QLineEdit* caixa, const QString& texto);
+// A player's name inside the program's own text, `antes` + name + `depois`,
+// drawn as NomeParaMostrar gives it. The label keeps to one line: where the
+// whole does not fit, the name ends in an ellipsis; the whole text is the
+// label's accessible name and, up to half the screen's width, its tooltip.
+void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
+                    const QString& depois = {});
+// A box showing a player's name alone, drawn and shortened as a label's is.
+// The box remembers the last names it showed, so showing one again costs
+// nothing that grows with its length.
+void DefinirTexto(QLineEdit* caixa, const Texto& nome);
+// A player's name as a screen reader hears it in the program's sentences:
+// drawn as in a label, and whole up to the width of a name's tooltip; the
+// empty text for a blank name. The last names are remembered, so naming one
+// again costs nothing that grows with it.
+QString NomeDito(const Texto& nome);
 // The picture of an image (an element of a hidden image array) becomes the
 // picture of a picture box.
 void CopiarImagem(QLabel* origem, CaixaDeImagem* destino);

@@ -4,6 +4,7 @@
 #include "programa.h"
 
 int main(int argc, char** argv) {
+    velkaro::janelas::PrepararPlataforma();
     // Without a display the program says so in one line and ends with status 1.
     velkaro::janelas::VigiarArranque(argc, argv);
     QApplication aplicacao(argc, argv);

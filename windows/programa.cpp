@@ -1,6 +1,8 @@
 #include "programa.h"
 
+#include <QApplication>
 #include <memory>
+#include <utility>
 
 #include "Form1.h"
 #include "Inicio.h"
@@ -18,6 +20,7 @@ struct Estado {
     std::unique_ptr<JanelaInicio> inicio;
     std::unique_ptr<JanelaIns> ins;
     std::unique_ptr<JanelaForm1> form1;
+    bool arranquePorAcabar = false;
 };
 
 // Never destroyed by the exit handlers: when the display goes away Qt ends
@@ -39,6 +42,14 @@ T& PorNome(std::unique_ptr<T>& janela) {
         janela->Carregar();
     }
     return *janela;
+}
+
+// The start-up's second half. The icon comes first: once the game window
+// exists, start-up is over.
+void AcabarArranque() {
+    if (!std::exchange(estado().arranquePorAcabar, false)) return;
+    QApplication::setWindowIcon(IconeDoPrograma());
+    Jogo();
 }
 
 }  // namespace
@@ -84,12 +95,28 @@ bool Existe(NomeDeJanela nome) {
     return false;
 }
 
+void PrepararPlataforma() {
+    // The GTK platform theme of GNOME-like desktops brings the user's font; the
+    // program shows no GTK window, so GTK's OpenGL set-up (a software driver
+    // where no GTK program has run yet) and its accessibility bridge, beside
+    // the one of Qt, are only cost. The user's own settings win.
+    if (!qEnvironmentVariableIsSet("GDK_GL")) qputenv("GDK_GL", "disable");
+    if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) qputenv("NO_AT_BRIDGE", "1");
+}
+
 void Arrancar() {
-    Jogo();
+    // The game window's text boxes lay out their text as they are made, which
+    // loads fonts the start window does not show; none of it may delay the
+    // start window.
+    estado().arranquePorAcabar = true;
+    Mostrar(Inicio());
+    Inicio().DepoisDoPrimeiroQuadro(AcabarArranque);
+    AntesDoProximoManipulador(AcabarArranque);
 }
 
 void DestruirJanelas() {
     auto& e = estado();
+    e.arranquePorAcabar = false;
     EsquecerJanelas();
     e.form1.reset();
     e.ins.reset();
@@ -99,6 +126,7 @@ void DestruirJanelas() {
 
 void RecomecarParaTestes() {
     DestruirJanelas();
+    QApplication::setWindowIcon(QIcon());
     estado().partida = Partida{};
     estado().gerador = nullptr;
 }

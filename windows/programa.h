@@ -25,11 +25,18 @@ JanelaForm1& Form1();
 enum class NomeDeJanela { Jogo, Inicio, Ins, Form1 };
 bool Existe(NomeDeJanela nome);
 
+// Before the application exists: what the desktop's platform theme loads and
+// this program never uses is left out.
+void PrepararPlataforma();
+
 // Start-up: the game window is the startup window; its load step does the rest.
+// The start window it shows is put on the screen first, and the game window is
+// made, with its load step, right after the start window's first frame, or at
+// the start of the first handler if a click comes sooner.
 void Arrancar();
 
 // Destroys every window: at the end of the run, once the event loop is over,
-// and between test cases together with a fresh match record.
+// and between test cases together with a fresh match record and no icon.
 void DestruirJanelas();
 void RecomecarParaTestes();
 

@@ -13,6 +13,7 @@ namespace {
 QPointer<QWidget> janelaDoManipulador;
 std::vector<QPointer<QWidget>> ordemMostradas;
 std::function<void()> fimDoPrograma;
+std::function<void()> antesDoProximoManipulador;
 
 }  // namespace
 
@@ -32,6 +33,7 @@ void Esconder(QWidget& janela) {
 }
 
 ManipuladorEmCurso::ManipuladorEmCurso(QWidget* janela) : antes_(janelaDoManipulador) {
+    if (auto antes = std::exchange(antesDoProximoManipulador, nullptr)) antes();
     janelaDoManipulador = janela;
 }
 
@@ -67,7 +69,12 @@ void DefinirFimDoPrograma(std::function<void()> fim) {
     fimDoPrograma = std::move(fim);
 }
 
+void AntesDoProximoManipulador(std::function<void()> antes) {
+    antesDoProximoManipulador = std::move(antes);
+}
+
 void EsquecerJanelas() {
+    antesDoProximoManipulador = nullptr;
     ordemMostradas.clear();
     janelaDoManipulador = nullptr;
 }

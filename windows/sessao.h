@@ -39,6 +39,10 @@ void TerminarPrograma();
 // What "end of the program" does; tests put a recorder here.
 void DefinirFimDoPrograma(std::function<void()> fim);
 
+// Runs `antes` once, at the start of the next handler of any window, before
+// the handler itself.
+void AntesDoProximoManipulador(std::function<void()> antes);
+
 // Forget every window (the registry destroys them).
 void EsquecerJanelas();
 

@@ -1,22 +1,25 @@
 // Start-up benchmark: how long a program takes from process start until its
-// window is mapped, and how much resident memory it holds at that moment,
-// measured side by side with a floor program in the same run.
+// window is mapped and until its first frame, and how much resident memory it
+// holds then, measured side by side in one run with two floors: A, a bare
+// window, and C, a window with one label, one button and a picture.
 //
-//   bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] PROGRAM TITLE FLOOR FLOOR_TITLE
+//   bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] PROGRAM TITLE A A_TITLE C C_TITLE
 //
 // -v keeps the children's output; -d saves /proc/<pid>/smaps of each program's
 // last run, at the moment of mapping, as DIR/<program>.smaps, to see where the
 // memory goes.
 //
-// Needs DISPLAY to name an X server with no window manager and with the DAMAGE
-// extension (run-startup.sh starts Xvfb). The harness listens for CreateNotify
-// and MapNotify on the root window and watches every new top-level window for
-// drawing. It spawns the program, takes the time when the top-level window
-// with the wanted title and the child's _NET_WM_PID is mapped, stops the child
-// there and reads /proc/<pid>/status and the processor time of its threads,
-// lets it go on until its first drawing into that window, reads VmRSS again
-// and kills it. Runs alternate between the two programs, and each pair swaps
-// its order, so drift in the machine's load hits both.
+// Needs DISPLAY to name an X server with the DAMAGE extension, with or without
+// a window manager (run-startup.sh starts Xvfb, a session bus and openbox).
+// The harness listens for CreateNotify and MapNotify on the root window,
+// watches every new top-level window for its own MapNotify (a window manager
+// maps it inside its frame) and for drawing. It spawns the program, takes the
+// time when the top-level window with the wanted title and the child's
+// _NET_WM_PID is mapped, stops the child there and reads /proc/<pid>/status
+// and the processor time of its threads, lets it go on until its first drawing
+// into that window, reads VmRSS again and kills it. Runs alternate between the
+// programs, each round in another order, so drift in the machine's load hits
+// all of them.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -28,6 +31,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -132,6 +137,7 @@ public:
     void reset() {
         firstDamage_.clear();
         mapped_.clear();
+        seen_.clear();
     }
 
     // Waits until a top-level window of `pid` titled `title` is mapped; gives the
@@ -143,6 +149,8 @@ public:
             while (!mapped_.empty()) {
                 const auto [window, when] = mapped_.front();
                 mapped_.erase(mapped_.begin());
+                // Without a window manager the root and the window both report it.
+                if (!seen_.insert(window).second) continue;
                 if (windowPid(window) == pid && windowTitle(window) == title)
                     return std::make_pair(window, when);
             }
@@ -174,10 +182,17 @@ private:
             if (type == XCB_CREATE_NOTIFY) {
                 // Watch every new top-level window for drawing from its creation on,
                 // so that no early frame is missed.
+                // A window manager's frames are created here too; they never match.
                 const auto* create = reinterpret_cast<const xcb_create_notify_event_t*>(raw);
-                if (create->override_redirect == 0)
+                if (create->override_redirect == 0 && create->parent == root_) {
                     xcb_damage_create(conn_, xcb_generate_id(conn_), create->window,
                                       XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    // Once reparented into a frame, its MapNotify no longer reaches
+                    // the root; a window manager maps it only after the reparenting,
+                    // so this request is in place in time.
+                    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                    xcb_change_window_attributes(conn_, create->window, XCB_CW_EVENT_MASK, &mask);
+                }
                 xcb_flush(conn_);
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(raw);
@@ -243,6 +258,7 @@ private:
     xcb_atom_t utf8_ = 0;
     uint8_t damageEvent_ = 0;
     std::vector<std::pair<xcb_window_t, Clock::time_point>> mapped_;
+    std::set<xcb_window_t> seen_;
     std::map<xcb_window_t, Clock::time_point> firstDamage_;
 };
 
@@ -350,10 +366,24 @@ void printRow(const char* label, const char* unit, const std::vector<double>& v)
 }
 
 [[noreturn]] void usage() {
-    std::fprintf(stderr,
-                 "usage: bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] PROGRAM TITLE FLOOR "
-                 "FLOOR_TITLE\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] PROGRAM TITLE A A_TITLE C "
+        "C_TITLE\n");
     std::exit(2);
+}
+
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// The three figures of the program against its floors, with their targets.
+void printRatio(const std::string& what, double value, const char* unit, double target) {
+    std::printf("%-48s %7.3f%-4s (target: at most %.2f%s) %s\n", what.c_str(), value, unit, target,
+                unit, value <= target ? "ok" : "OVER");
 }
 
 }  // namespace
@@ -379,30 +409,34 @@ int main(int argc, char** argv) {
                 usage();
         }
     }
-    if (argc - optind != 4 || opt.runs < 1 || opt.warmup < 0) usage();
-    const Program programs[2] = {
-        {argv[optind], argv[optind + 1], baseName(argv[optind])},
-        {argv[optind + 2], argv[optind + 3], baseName(argv[optind + 2])},
-    };
+    constexpr int Count = 3;  // the program, floor A, floor C
+    if (argc - optind != 2 * Count || opt.runs < 1 || opt.warmup < 0) usage();
+    std::array<Program, Count> programs;
+    for (int i = 0; i < Count; ++i)
+        programs[i] = {argv[optind + 2 * i], argv[optind + 2 * i + 1],
+                       baseName(argv[optind + 2 * i])};
 
     Display display;
-    // Warm the page cache, the font cache and the X server for both programs.
+    const std::string loadBefore = loadAverage();
+    // Warm the page cache, the font cache and the X server for every program.
     for (int i = 0; i < opt.warmup; ++i)
         for (const Program& p : programs) runOnce(display, p, opt);
 
-    std::vector<Sample> samples[2];
+    // Each round runs all three in the next of their six orders.
+    std::array<int, Count> order{0, 1, 2};
+    std::array<std::vector<Sample>, Count> samples;
     for (int i = 0; i < opt.runs; ++i) {
-        const int first = i % 2;
-        for (int k = 0; k < 2; ++k) {
-            const int which = (first + k) % 2;
+        for (const int which : order)
             samples[which].push_back(runOnce(display, programs[which], opt, i >= opt.runs - 2));
-        }
+        std::next_permutation(order.begin(), order.end());
     }
 
     const char* displayName = std::getenv("DISPLAY");
     std::printf(
-        "start-up: %d runs of each, alternating, after %d warm-up runs of each (DISPLAY=%s)\n",
-        opt.runs, opt.warmup, displayName != nullptr ? displayName : "");
+        "start-up: %d runs of each, alternating, after %d warm-up runs of each (DISPLAY=%s)\n"
+        "load average before: %s, after: %s\n",
+        opt.runs, opt.warmup, displayName != nullptr ? displayName : "", loadBefore.c_str(),
+        loadAverage().c_str());
     std::printf("  %-40s %-4s %9s %9s %9s %9s %9s\n", "", "", "median", "min", "p25", "p75", "max");
     const auto ms = [](const Sample& s) { return s.ms; };
     const auto frame = [](const Sample& s) { return s.frameMs; };
@@ -411,7 +445,7 @@ int main(int argc, char** argv) {
     const auto anon = [](const Sample& s) { return s.anonKiB / 1024.0; };
     const auto file = [](const Sample& s) { return s.fileKiB / 1024.0; };
     const auto frameRss = [](const Sample& s) { return s.frameRssKiB / 1024.0; };
-    for (int w = 0; w < 2; ++w) {
+    for (int w = 0; w < Count; ++w) {
         const std::string& name = programs[w].label;
         printRow((name + " mapped").c_str(), "ms", column(samples[w], ms));
         printRow((name + " first frame").c_str(), "ms", column(samples[w], frame));
@@ -426,17 +460,13 @@ int main(int argc, char** argv) {
         "   frame is the first drawing the X server sees in that window)\n");
 
     const auto median = [&](int w, auto field) { return quantile(column(samples[w], field), 0.5); };
-    const std::string& a = programs[0].label;
-    const std::string& b = programs[1].label;
-    std::printf("time to map, %s / %s (medians): %.3f   (target: at most 1.10)\n", a.c_str(),
-                b.c_str(), median(0, ms) / median(1, ms));
-    std::printf("time to first frame, %s / %s (medians): %.3f\n", a.c_str(), b.c_str(),
-                median(0, frame) / median(1, frame));
-    std::printf("CPU until mapped, %s / %s (medians): %.3f\n", a.c_str(), b.c_str(),
-                median(0, cpu) / median(1, cpu));
-    std::printf("memory, %s - %s (medians of VmRSS): %+.2f MiB   (target: at most 5 MiB)\n",
-                a.c_str(), b.c_str(), median(0, rss) - median(1, rss));
-    std::printf("memory at first frame, %s - %s (medians of VmRSS): %+.2f MiB\n", a.c_str(),
-                b.c_str(), median(0, frameRss) - median(1, frameRss));
+    std::printf("medians; A is %s, C is %s\n", programs[1].label.c_str(),
+                programs[2].label.c_str());
+    const std::string& p = programs[0].label;
+    printRatio("time to map, " + p + " / A:", median(0, ms) / median(1, ms), "", 1.10);
+    printRatio("time to first frame, " + p + " / C:", median(0, frame) / median(2, frame), "",
+               1.05);
+    printRatio("VmRSS at first frame, " + p + " - C:", median(0, frameRss) - median(2, frameRss),
+               " MiB", 1.5);
     return 0;
 }

@@ -1,4 +1,4 @@
-// The floor for the start-up benchmark: the least a Qt Widgets program does to
+// Floor A of the start-up benchmark: the least a Qt Widgets program does to
 // map one window. Same size as the start window, nothing in it.
 #include <QApplication>
 #include <QWidget>

@@ -24,7 +24,9 @@ endfunction()
 # Control fields.
 execute_process(COMMAND dpkg --print-architecture
     OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
-foreach(field_value "Package=velkaro" "Version=${VERSION}" "Section=games" "Architecture=${arch}")
+# Wayland sessions run the game natively when Qt's Wayland plugin is there.
+foreach(field_value "Package=velkaro" "Version=${VERSION}" "Section=games" "Architecture=${arch}"
+        "Recommends=qt6-wayland")
     string(REPLACE "=" ";" pair "${field_value}")
     list(GET pair 0 field)
     list(GET pair 1 expected)
@@ -48,12 +50,6 @@ foreach(pkg libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
         message(FATAL_ERROR "Depends lacks ${pkg}: ${depends}")
     endif()
 endforeach()
-# Wayland sessions run the game natively when Qt's Wayland plugin is there.
-dpkg_deb(recommends -f "${debs}" Recommends)
-string(STRIP "${recommends}" recommends)
-if(NOT recommends STREQUAL "qt6-wayland")
-    message(FATAL_ERROR "Recommends: '${recommends}', expected 'qt6-wayland'")
-endif()
 # Build-only packages must never become run-time dependencies.
 foreach(pkg IN LISTS names)
     if(pkg MATCHES "-dev$")

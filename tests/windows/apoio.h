@@ -3,8 +3,10 @@
 // as one text, and real dialogs answered while a click runs.
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QStringList>
@@ -51,8 +53,8 @@ inline void FiltrarAvisos() {
 inline int fins = 0;  // how many times the program was ended
 
 // A fresh program: no windows, a new match record, scripted dialogs and dice,
-// then the start-up.
-inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
+// then the start-up, up to the start window's first frame at most.
+inline void ComecarSemEsperar(std::vector<int> faces = {3, 3, 4}) {
     FiltrarAvisos();
     RecomecarParaTestes();
     Dialogs::reset();
@@ -64,6 +66,14 @@ inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
     DefinirFimDoPrograma([] { ++fins; });
     QLocale::setDefault(QLocale::c());
     Arrancar();
+}
+
+// The same, and the start-up complete: the game window comes after the start
+// window's first frame.
+inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
+    ComecarSemEsperar(std::move(faces));
+    if (!QTest::qWaitFor([] { return Existe(NomeDeJanela::Jogo); }))
+        qWarning("the start-up did not complete");
 }
 
 inline void Acabar() {
@@ -128,6 +138,45 @@ inline QPushButton* BotaoDoPasso(const QString& passo) {
         }
     }
     return true;
+}
+
+// A name between U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL
+// ISOLATE, as the windows draw it inside their own texts.
+inline QString Isolado(const QString& nome) {
+    return QChar(u'\u2068') + nome + QChar(u'\u2069');
+}
+
+// A name as the windows draw it where it fits: control characters as
+// blanks, isolated; the empty name stays empty.
+inline QString Mostrado(QString nome) {
+    if (nome.isEmpty()) return nome;
+    for (QChar& c : nome) {
+        if (c.category() == QChar::Other_Control) c = u' ';
+    }
+    return Isolado(nome);
+}
+
+// Whether a box shows `nome`: whole, or its beginning and an ellipsis within
+// the box.
+inline bool MostraNome(const QLineEdit* caixa, const QString& nome) {
+    const QString t = caixa->text();
+    if (t == Mostrado(nome)) return true;
+    const QString inicio = t.mid(1).chopped(2);
+    return t.startsWith(QChar(u'\u2068')) && t.endsWith(QStringLiteral("\u2026\u2069")) &&
+           Mostrado(nome).mid(1).startsWith(inicio) &&
+           caixa->fontMetrics().horizontalAdvance(t) < caixa->contentsRect().width();
+}
+
+// Starts a match with the given names through the dialog seam.
+[[nodiscard]] inline bool NovoJogo(const QString& a = "Ana", const QString& b = "Rui") {
+    Dialogs::setNextAnswer(a);
+    Dialogs::setNextAnswer(b);
+    return Clicar(Inicio().CmdJogar) && Jogo().isVisible();
+}
+
+// What a screen reader says a control is.
+inline QString NomeAcessivel(QWidget* controlo) {
+    return QAccessible::queryAccessibleInterface(controlo)->text(QAccessible::Name);
 }
 
 // Runs `acao` for each new modal dialog while `clique` runs.

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 
 #include "apoio.h"
@@ -28,13 +29,6 @@
 using namespace apoio;
 
 namespace {
-
-// Starts a match with the given names through the dialog seam.
-[[nodiscard]] bool NovoJogo(const QString& a = "Ana", const QString& b = "Rui") {
-    Dialogs::setNextAnswer(a);
-    Dialogs::setNextAnswer(b);
-    return Clicar(Inicio().CmdJogar) && Jogo().isVisible();
-}
 
 // Watches one file for being opened, through inotify.
 class VigiaDeAbertura {
@@ -156,6 +150,8 @@ private slots:
     void disposicao_data();
     void disposicao();
     void janelas();
+    void iconeDasJanelas_data();
+    void iconeDasJanelas();
     void nomesAcessiveis();
     void janelasSaoMolduras();
     void eventosDeUmLancamento_data();
@@ -173,11 +169,11 @@ void TestJanelas::lancamentos_data() {
 
     // clang-format off
     QTest::newRow("nobody scores at 0-0") << std::vector{1, 2, 3} << "6" << "" << "" << " " << "Empatados";
-    QTest::newRow("a 10 scores for A") << std::vector{3, 3, 4} << "10" << "1" << "" << "Ana" << "Ana";
-    QTest::newRow("a 9 scores for B") << std::vector{3, 3, 3} << "9" << "" << "1" << "Rui" << "Rui";
-    QTest::newRow("B equals again") << std::vector{3, 3, 4, 2, 3, 4} << "9" << "1" << "1" << "Rui" << "Empatados";
-    QTest::newRow("nobody after A scored") << std::vector{4, 4, 2, 6, 6, 6} << "18" << "1" << "" << " " << "Ana";
-    QTest::newRow("A leads 2-1") << std::vector{6, 3, 1, 3, 3, 3, 5, 4, 1} << "10" << "2" << "1" << "Ana" << "Ana";
+    QTest::newRow("a 10 scores for A") << std::vector{3, 3, 4} << "10" << "1" << "" << Isolado("Ana") << Isolado("Ana");
+    QTest::newRow("a 9 scores for B") << std::vector{3, 3, 3} << "9" << "" << "1" << Isolado("Rui") << Isolado("Rui");
+    QTest::newRow("B equals again") << std::vector{3, 3, 4, 2, 3, 4} << "9" << "1" << "1" << Isolado("Rui") << "Empatados";
+    QTest::newRow("nobody after A scored") << std::vector{4, 4, 2, 6, 6, 6} << "18" << "1" << "" << " " << Isolado("Ana");
+    QTest::newRow("A leads 2-1") << std::vector{6, 3, 1, 3, 3, 3, 5, 4, 1} << "10" << "2" << "1" << Isolado("Ana") << Isolado("Ana");
     QTest::newRow("ones and sixes") << std::vector{1, 6, 1} << "8" << "" << "" << " " << "Empatados";
     // clang-format on
 }
@@ -262,8 +258,8 @@ void TestJanelas::jogadorBPassaDe32767() {
     // The point counts like any other, and nothing is told.
     QCOMPARE(Jogo().txtSoma->text(), QString("9"));
     QCOMPARE(Jogo().TxtPont2->text(), QString("32768"));
-    QCOMPARE(Jogo().TxtVencedor->text(), QString("Rui"));
-    QCOMPARE(Jogo().TxtGanhar->text(), QString("Rui"));
+    QCOMPARE(Jogo().TxtVencedor->text(), Isolado("Rui"));
+    QCOMPARE(Jogo().TxtGanhar->text(), Isolado("Rui"));
     QCOMPARE(Contar(DialogRequest::Kind::Message), std::size_t{0});
     QCOMPARE(Dialogs::unanswered(), std::size_t{0});
     QCOMPARE(APartida().Jogadas, Contagem(2));
@@ -285,7 +281,7 @@ void TestJanelas::estatisticas() {
     QCOMPARE(Form1().Text3->text(), QString("1"));
     QCOMPARE(Form1().Text4->text(), QString("33.33"));
     QCOMPARE(Form1().Text5->text(), QString("33.33"));
-    QCOMPARE(Form1().Lblja->text(), QString("(  Ana  )"));
+    QCOMPARE(Form1().Lblja->text(), "(" + Isolado("  Ana  ") + ")");
     QCOMPARE(Form1().Lbljb->text(), QString("()"));
     // The game window's result boxes are cleared; dice and names stay.
     for (QLineEdit* t :
@@ -293,7 +289,7 @@ void TestJanelas::estatisticas() {
         QCOMPARE(t->text(), QString());
     }
     QVERIFY(!Jogo().Picture1->pixmap().isNull());
-    QCOMPARE(Jogo().LblJog1->text(), QString("JOGADOR A:    Ana  "));
+    QCOMPARE(Jogo().LblJog1->text(), "JOGADOR A:  " + Isolado("  Ana  "));
     QCOMPARE(Jogo().LblJog2->text(), QString("JOGADOR B:  "));
 
     // A throw with the statistics open changes them only at the next TERMINAR.
@@ -352,7 +348,7 @@ void TestJanelas::menuDasEstatisticas() {
     QCOMPARE(p.NomeB, std::string("Rui"));
     QCOMPARE(p.FreqA, std::optional<double>(50.0));
     QCOMPARE(p.FreqB, 0.0);
-    QCOMPARE(Form1().Lblja->text(), QString("(Ana)"));
+    QCOMPARE(Form1().Lblja->text(), "(" + Isolado("Ana") + ")");
     QCOMPARE(LegendaJogar(), QString("JOGAR"));
 }
 
@@ -411,10 +407,11 @@ void TestJanelas::nomesHostis() {
     QVERIFY(Clicar(Jogo().CmdGerar1));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    QCOMPARE(Jogo().LblJog1->text(), "JOGADOR A:  " + nome);
-    QCOMPARE(Jogo().LblJog2->text(), QString("JOGADOR B:  Rui"));
-    QCOMPARE(Jogo().TxtVencedor->text(), nome);
-    QCOMPARE(Jogo().TxtGanhar->text(), nome);
+    // Shown as plain text, whole or shortened; whole for a screen reader.
+    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(nome));
+    QCOMPARE(Jogo().LblJog2->text(), "JOGADOR B:  " + Isolado("Rui"));
+    QVERIFY(MostraNome(Jogo().TxtVencedor, nome));
+    QVERIFY(MostraNome(Jogo().TxtGanhar, nome));
     QCOMPARE(Jogo().TxtPont->text(), QString("1"));
     QCOMPARE(Jogo().txtSoma->text(), QString("10"));
     QCOMPARE(Q(APartida().NomeA), nome);
@@ -422,13 +419,22 @@ void TestJanelas::nomesHostis() {
     QVERIFY(Clicar(Jogo().CmdTer));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    QCOMPARE(Form1().Lblja->text(), "(" + nome + ")");
-    QCOMPARE(Form1().Lbljb->text(), QString("(Rui)"));
+    QCOMPARE(NomeAcessivel(Form1().Lblja), "(" + Mostrado(nome) + ")");
+    QCOMPARE(Form1().Lbljb->text(), "(" + Isolado("Rui") + ")");
+    // A tooltip guesses at markup: the whole name in it must stay text.
+    for (QLabel* r : {Jogo().LblJog1, Form1().Lblja}) {
+        QToolTip::showText(r->mapToGlobal(QPoint()), r->toolTip(), r);
+        PintarTudo();
+        QToolTip::hideText();
+    }
+    QVERIFY2(!vigia.foiAberto(), "a tooltip with a name opened a file");
     QCOMPARE(Form1().Text1->text(), QString("1"));
     QCOMPARE(Form1().Text4->text(), QString("100"));
 
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        for (QLabel* r : w->findChildren<QLabel*>()) QCOMPARE(r->textFormat(), Qt::PlainText);
+        for (QLabel* r : w->findChildren<QLabel*>()) {
+            if (!r->isWindow()) QCOMPARE(r->textFormat(), Qt::PlainText);  // tooltips are windows
+        }
     }
 }
 
@@ -487,8 +493,9 @@ void TestJanelas::dialogosReais() {
     QCOMPARE(vistos, QStringList({"VELKARO|Nome do Jogador A:|Inicio",
                                   "VELKARO|Nome do Jogador B:|Inicio"}));
     QCOMPARE(Q(APartida().NomeA), nomeA);
-    QCOMPARE(Jogo().LblJog1->text(), "JOGADOR A:  " + nomeA);
-    QCOMPARE(Jogo().LblJog2->text(), cancelarB ? QString("JOGADOR B:  ") : "JOGADOR B:  Rui");
+    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(nomeA));
+    QCOMPARE(Jogo().LblJog2->text(),
+             cancelarB ? QString("JOGADOR B:  ") : "JOGADOR B:  " + Isolado("Rui"));
     QCOMPARE(Visiveis(), QString("Jogo"));
 }
 
@@ -559,7 +566,8 @@ void TestJanelas::textoLongoMostraOInicio() {
     QVERIFY(NovoJogo(nome, "Rui"));
     QVERIFY(Clicar(Jogo().CmdGerar1));
     for (QLineEdit* caixa : {Jogo().TxtVencedor, Jogo().TxtGanhar}) {
-        QCOMPARE(caixa->text(), nome);
+        QVERIFY(MostraNome(caixa, nome));
+        QVERIFY(caixa->text().contains("Começo") && !caixa->text().contains("Fim"));
         QCOMPARE(caixa->cursorPosition(), 0);
         // The cursor, and so the view, at the left edge.
         QVERIFY(caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
@@ -664,6 +672,33 @@ void TestJanelas::janelas() {
 
 // Before and after a match, with blank names too, every control has a name a
 // screen reader can say; a label with a caption is announced by it.
+void TestJanelas::iconeDasJanelas_data() {
+    QTest::addColumn<int>("lado");
+    QTest::addColumn<QString>("imagem");  // what the windows showed at that size
+    const QString doIcone = QString::fromLatin1(velkaro::recursos::Icone);
+    QTest::newRow("16") << 16 << doIcone;
+    QTest::newRow("24") << 24 << doIcone;
+    QTest::newRow("32") << 32 << doIcone;
+    QTest::newRow("48") << 48 << doIcone;
+    QTest::newRow("64") << 64 << ":/velkaro/icon/velkaro-64.png";
+    QTest::newRow("128") << 128 << ":/velkaro/icon/velkaro-128.png";
+}
+
+// The desktop gets the icon at every size it may ask for, each its own
+// picture; up to 48 pixels the very pictures of the program file's icon.
+void TestJanelas::iconeDasJanelas() {
+    QFETCH(int, lado);
+    QFETCH(QString, imagem);
+    const QSize tamanho(lado, lado);
+    const QImage esperada = QIcon(imagem).pixmap(tamanho).toImage();
+    QCOMPARE(esperada.size(), tamanho);
+    for (QWidget* janela : std::initializer_list<QWidget*>{&Inicio(), &Jogo(), &Ins()}) {
+        const QIcon icone = janela->windowIcon();
+        QVERIFY(icone.availableSizes().contains(tamanho));
+        QCOMPARE(icone.pixmap(tamanho).toImage().convertToFormat(esperada.format()), esperada);
+    }
+}
+
 void TestJanelas::nomesAcessiveis() {
     auto todosTemNome = [] {
         for (QWidget* janela : QApplication::topLevelWidgets()) {
@@ -691,8 +726,8 @@ void TestJanelas::nomesAcessiveis() {
     const auto nome = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     };
-    QCOMPARE(nome(Jogo().LblJog1), QString("JOGADOR A:  Ana"));
-    QCOMPARE(nome(Form1().Lblja), QString("(Ana)"));
+    QCOMPARE(nome(Jogo().LblJog1), "JOGADOR A:  " + Isolado("Ana"));
+    QCOMPARE(nome(Form1().Lblja), "(" + Isolado("Ana") + ")");
     QCOMPARE(nome(Jogo().TxtPont), QString("Pontuação do jogador A"));
     QCOMPARE(nome(Jogo().CmdGerar1), QString("LANÇAR"));
     QCOMPARE(Jogo().Picture1->accessibleName(), QString("Dado 1: 5"));
@@ -752,8 +787,10 @@ void TestJanelas::eventosDeUmLancamento_data() {
                            evento("mostra", "Notificacao", texto)};
     };
 
+    // The names are isolated there too.
+    const QString ana = Isolado("Ana");
     const QString pontoDeA =
-        "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: Ana. A ganhar: Ana.";
+        "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: " + ana + ". A ganhar: " + ana + ".";
     QTest::newRow("A scores") << "Ana" << QList<int>{5, 1, 4} << 0
                               << dados(5, 1, 4) +
                                      QStringList{"texto txtSoma", "texto TxtPont",
@@ -762,7 +799,8 @@ void TestJanelas::eventosDeUmLancamento_data() {
 
     // Only what changed is told; the announcement has all of it.
     const QString empate =
-        "Dado 1: 3, Dado 2: 3, Dado 3: 3. Total: 9. Vencedor: Rui. A ganhar: Empatados.";
+        "Dado 1: 3, Dado 2: 3, Dado 3: 3. Total: 9. Vencedor: " + Isolado("Rui") +
+        ". A ganhar: Empatados.";
     QTest::newRow("B draws level, two dice repeat")
         << "Ana" << QList<int>{3, 3, 4, 3, 3, 3} << 1
         << QStringList{evento("nome", "Picture3", "Dado 3: 3"),
@@ -771,8 +809,8 @@ void TestJanelas::eventosDeUmLancamento_data() {
                        "texto TxtVencedor",
                        "texto TxtGanhar",
                        evento("esconde", "Notificacao",
-                              "Dado 1: 3, Dado 2: 3, Dado 3: 4. Total: 10. Vencedor: Ana. "
-                              "A ganhar: Ana.")} +
+                              "Dado 1: 3, Dado 2: 3, Dado 3: 4. Total: 10. Vencedor: " + ana +
+                                  ". A ganhar: " + ana + ".")} +
                anuncio(empate);
 
     const QString nada =

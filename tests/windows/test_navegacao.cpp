@@ -40,6 +40,9 @@ private slots:
     void cleanup() { Acabar(); }
 
     void arranque();
+    void arranqueEmDoisTempos();
+    void primeiroClique_data();
+    void primeiroClique();
     void cliques_data();
     void cliques();
     void fecharNaBarra_data();
@@ -64,6 +67,75 @@ void TestNavegacao::arranque() {
     QVERIFY(Dialogs::requests().empty());
 }
 
+// The start window goes on the screen without waiting for the game window or
+// the icon; both come by themselves after its first frame, as the load step
+// leaves the game window.
+void TestNavegacao::arranqueEmDoisTempos() {
+    ComecarSemEsperar();
+    QCOMPARE(Visiveis(), QString("Inicio"));
+    QVERIFY(!Existe(NomeDeJanela::Jogo));
+    QVERIFY(Inicio().windowIcon().isNull());
+
+    QVERIFY(QTest::qWaitFor([] { return Existe(NomeDeJanela::Jogo); }));
+    QCOMPARE(Visiveis(), QString("Inicio"));
+    QCOMPARE(Jogo().LblJog1->text(), QString());
+    QCOMPARE(Jogo().LblJog2->text(), QString());
+    QVERIFY(!Inicio().windowIcon().isNull());
+    QVERIFY(!Jogo().windowIcon().isNull());
+    QVERIFY(!Existe(NomeDeJanela::Ins));
+    QVERIFY(!Existe(NomeDeJanela::Form1));
+}
+
+void TestNavegacao::primeiroClique_data() {
+    QTest::addColumn<QString>("passo");
+    QTest::addColumn<bool>("desenhado");  // the start window's first frame is out
+    QTest::addColumn<QString>("visiveis");
+    QTest::addColumn<QString>("lblJog1");
+    QTest::addColumn<int>("perguntas");
+    QTest::addColumn<int>("fins");
+
+    const QString a = "JOGADOR A:  " + Isolado("Ana");
+    // clang-format off
+    QTest::newRow("JOGAR before the first frame") << "jogar" << false << "Jogo" << a << 2 << 0;
+    QTest::newRow("JOGAR after the first frame") << "jogar" << true << "Jogo" << a << 2 << 0;
+    QTest::newRow("REGRAS before the first frame") << "regras" << false << "Ins" << "" << 0 << 0;
+    QTest::newRow("REGRAS after the first frame") << "regras" << true << "Ins" << "" << 0 << 0;
+    QTest::newRow("SAIR after the first frame") << "sair" << true << "Inicio" << "" << 0 << 1;
+    QTest::newRow("title bar before the first frame") << "fechar" << false << "Inicio" << "" << 0 << 1;
+    // clang-format on
+}
+
+// A click that comes before the game window has been made finds it made, with
+// its load step run, before the handler; and nothing that was still queued
+// runs the load step again.
+void TestNavegacao::primeiroClique() {
+    QFETCH(QString, passo);
+    QFETCH(bool, desenhado);
+    ComecarSemEsperar();
+    Dialogs::setNextAnswer(QString("Ana"));
+    Dialogs::setNextAnswer(QString("Rui"));
+    // Drawing the start window queues the rest of the start-up.
+    if (desenhado) (void)Inicio().grab();
+    QVERIFY(!Existe(NomeDeJanela::Jogo));
+    if (passo == "fechar") {
+        QVERIFY(Inicio().isVisible());
+        Inicio().close();
+    } else {
+        QVERIFY(Clicar(BotaoDoPasso(passo)));
+    }
+
+    for (const char* quando : {"after the click", "once the queue has run"}) {
+        qInfo("%s", quando);
+        QVERIFY(Existe(NomeDeJanela::Jogo));
+        QTEST(Visiveis(), "visiveis");
+        QTEST(Jogo().LblJog1->text(), "lblJog1");
+        QTEST(static_cast<int>(Contar(DialogRequest::Kind::Input)), "perguntas");
+        QTEST(fins, "fins");
+        QCOMPARE(LegendaJogar(), QString("JOGAR"));
+        QTest::qWait(50);
+    }
+}
+
 void TestNavegacao::cliques_data() {
     QTest::addColumn<QString>("passos");
     QTest::addColumn<QStringList>("nomes");
@@ -71,7 +143,7 @@ void TestNavegacao::cliques_data() {
 
     const QStringList dois{"Ana", "Rui"};
     const QStringList quatro{"Ana", "Rui", "Eva", "Leo"};
-    const QString a = "JOGADOR A:  Ana";
+    const QString a = "JOGADOR A:  " + Isolado("Ana");
     // Every throw of the scripted dice sums 10: one point for player A.
     // clang-format off
     QTest::newRow("JOGAR begins a match") << "jogar" << dois
@@ -89,7 +161,7 @@ void TestNavegacao::cliques_data() {
     QTest::newRow("TERMINAR without plays, new match") << "jogar terminar" << dois
         << Depois{.visiveis = "Inicio", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .mensagens = 1};
     QTest::newRow("then JOGAR asks again") << "jogar terminar jogar" << quatro
-        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  Eva", .perguntas = 4, .mensagens = 1};
+        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  " + Isolado("Eva"), .perguntas = 4, .mensagens = 1};
     QTest::newRow("TERMINAR without plays after a pause") << "jogar jogo.menu jogar terminar" << dois
         << Depois{.visiveis = "Inicio", .legenda = "CONTINUAR", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .mensagens = 1};
     QTest::newRow("then CONTINUAR resumes that match") << "jogar jogo.menu jogar terminar jogar" << dois
@@ -97,7 +169,7 @@ void TestNavegacao::cliques_data() {
     QTest::newRow("statistics MENU") << "jogar lancar terminar form1.menu" << dois
         << Depois{.visiveis = "Inicio", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
     QTest::newRow("new match after the statistics") << "jogar lancar terminar form1.menu jogar" << quatro
-        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  Eva", .perguntas = 4, .form1Existe = true};
+        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  " + Isolado("Eva"), .perguntas = 4, .form1Existe = true};
     QTest::newRow("LANÇAR while the statistics show") << "jogar lancar terminar lancar" << dois
         << Depois{.visiveis = "Jogo+Form1", .jogadas = "2", .pont = "2", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
     QTest::newRow("game MENU while the statistics show") << "jogar lancar terminar jogo.menu" << dois
@@ -266,6 +338,17 @@ void TestNavegacao::teclado() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ins().CmdMenu));
     carregar();
     QCOMPARE(Visiveis(), QString("Inicio"));
+
+    // A new match starts on LANÇAR, although TERMINAR ended the last one.
+    Dialogs::setNextAnswer(QString("Eva"));
+    Dialogs::setNextAnswer(QString("Leo"));
+    QVERIFY(ativar(&Inicio()));
+    QCOMPARE(ordem(3).last(), QString("CmdJogar"));
+    carregar();
+    QVERIFY(ativar(&Jogo()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Jogo().CmdGerar1));
+    carregar();
+    QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("1"));
 }
 
 void TestNavegacao::teclaPresa_data() {

@@ -15,4 +15,19 @@ inline constexpr const char* FundoInicio = ":/velkaro/fotos/inicio.jpg";    // 4
 inline constexpr const char* Decoracao = ":/velkaro/fotos/decoracao.jpg";   // 250 x 325
 inline constexpr const char* Icone = ":/velkaro/icon/velkaro.ico";
 
+// The program icon as the windows carry it, one PNG per size: the pictures of
+// Icone at 16 to 48 pixels, pixel for pixel, and the emblem's larger renders.
+struct ImagemDoIcone {
+    int lado;
+    const char* recurso;
+};
+inline constexpr std::array<ImagemDoIcone, 6> IconeDasJanelas = {{
+    {16, ":/velkaro/icon/janela-16.png"},
+    {24, ":/velkaro/icon/janela-24.png"},
+    {32, ":/velkaro/icon/janela-32.png"},
+    {48, ":/velkaro/icon/janela-48.png"},
+    {64, ":/velkaro/icon/velkaro-64.png"},
+    {128, ":/velkaro/icon/velkaro-128.png"},
+}};
+
 }  // namespace velkaro::recursos

@@ -1,0 +1,314 @@
+// How the windows show the players' names: on one line, shortened with an
+// ellipsis where they do not fit and whole in the tooltip and for a screen
+// reader; isolated, so that no name can reorder the text around it; control
+// characters as blanks; and the right name after every throw.
+#include <QAccessible>
+#include <QGlyphRun>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QToolTip>
+#include <array>
+
+#include "apoio.h"
+
+using namespace apoio;
+
+namespace {
+
+constexpr QChar Isolar(u'\u2068');
+constexpr QChar FimDeIsolar(u'\u2069');
+constexpr QChar Reticencias(u'\u2026');
+
+// Whether `texto` fits on one line of `rotulo`: the width a framed label
+// leaves its text is its contents less half an 'x' of indent.
+bool Cabe(const QLabel* rotulo, const QString& texto) {
+    const int recuo =
+        rotulo->frameWidth() > 0 ? rotulo->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    return QFontMetricsF(rotulo->font()).horizontalAdvance(texto) <=
+           rotulo->contentsRect().width() - recuo;
+}
+
+// The rightmost column that `rotulo`'s text would ink were the label twice as
+// wide: ink right of its contents is text the label cuts off.
+int TintaAte(const QLabel* rotulo) {
+    QLabel sonda;
+    sonda.setFont(rotulo->font());
+    sonda.setFrameStyle(rotulo->frameStyle());
+    sonda.setLineWidth(rotulo->lineWidth());
+    sonda.setAlignment(rotulo->alignment());
+    sonda.setPalette(rotulo->palette());
+    sonda.setAutoFillBackground(true);
+    sonda.setTextFormat(Qt::PlainText);
+    sonda.setText(rotulo->text());
+    sonda.resize(2 * rotulo->width(), rotulo->height());
+    const QImage imagem = sonda.grab().toImage();
+    const QRgb fundo = imagem.pixel(sonda.contentsRect().bottomRight());
+    const QRect dentro = sonda.contentsRect();
+    for (int x = dentro.right(); x >= dentro.left(); --x) {
+        for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+            if (imagem.pixel(x, y) != fundo) return x;
+        }
+    }
+    return -1;
+}
+
+// The name labels, each with the program's text around the name.
+struct Lugar {
+    QLabel* (*rotulo)();
+    QString antes;
+    QString depois;
+};
+const std::array<Lugar, 2> Rotulos = {{
+    {[] { return Jogo().LblJog1; }, "JOGADOR A:  ", ""},
+    {[] { return Form1().Lblja; }, "(", ")"},
+}};
+
+// Starts a match with `nome` for player A, scores a point for A and ends the
+// match, so that every control that shows A's name shows it.
+[[nodiscard]] bool MostrarEmTodaParte(const QString& nome) {
+    gerador.faces = {3, 3, 4};
+    return NovoJogo(nome, "Rui") && Clicar(Jogo().CmdGerar1) && Clicar(Jogo().CmdTer);
+}
+
+// Where each character of a line of text is drawn: the x of its first
+// glyph, or nothing for a character that draws nothing.
+std::vector<std::optional<qreal>> Posicoes(const QString& texto, const QFont& fonte) {
+    QTextLayout disposicao(texto, fonte);
+    QTextOption opcao;
+    // The direction QLabel and QLineEdit take from their text.
+    opcao.setTextDirection(texto.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    disposicao.setTextOption(opcao);
+    disposicao.beginLayout();
+    QTextLine linha = disposicao.createLine();
+    linha.setLineWidth(1e6);
+    disposicao.endLayout();
+    std::vector<std::optional<qreal>> x(static_cast<std::size_t>(texto.size()));
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const auto corridas = linha.glyphRuns(static_cast<int>(i), 1);
+        if (!corridas.isEmpty() && !corridas.first().positions().isEmpty() &&
+            corridas.first().boundingRect().width() > 0)
+            x[static_cast<std::size_t>(i)] = corridas.first().positions().first().x();
+    }
+    return x;
+}
+
+}  // namespace
+
+class TestNomes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Comecar(); }
+    void cleanup() { Acabar(); }
+
+    void umaLinha_data();
+    void umaLinha();
+    void isolado_data();
+    void isolado();
+    void nomeVazio();
+    void caixasDeNome_data();
+    void caixasDeNome();
+};
+
+void TestNomes::umaLinha_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("short") << "Ana";
+    QTest::newRow("full name") << "Maria da Conceição Fernandes";
+    QTest::newRow("blanks kept") << "  Ana  ";
+    QTest::newRow("100000 letters") << QString(100000, u'x');
+    QTest::newRow("right to left, short") << "שרה";
+    QTest::newRow("right to left, long") << "محمد بن عبد الله بن عبد المطلب الهاشمي القرشي";
+    // Names that fill each label exactly, and one letter more.
+    QTest::newRow("fills a label") << "=fits";
+    QTest::newRow("one letter over") << "=over";
+}
+
+// A name label shows one line; it ends in an ellipsis exactly when the whole
+// text does not fit, and then only the name is shortened; the whole text is
+// the accessible name and the tooltip.
+void TestNomes::umaLinha() {
+    QFETCH(QString, nome);
+    for (const Lugar& lugar : Rotulos) {
+        Comecar();
+        const QLabel* r = lugar.rotulo();
+        QString n = nome;
+        if (n.startsWith(u'=')) {
+            // The longest name of wide letters, then hair spaces, whose text
+            // still fits this label: within a pixel of its edge.
+            n.clear();
+            for (const QChar c : {QChar(u'M'), QChar(u'\u200A')}) {
+                while (Cabe(r, lugar.antes + Mostrado(n + c) + lugar.depois)) n += c;
+            }
+            if (nome == "=over") n += u'\u200A';
+        }
+        QVERIFY(MostrarEmTodaParte(n));
+        const QString inteiro = lugar.antes + Mostrado(n) + lugar.depois;
+        const QString mostrado = r->text();
+        const QString onde = r->objectName() + ": " + mostrado.left(80);
+
+        QVERIFY2(!r->wordWrap() && !mostrado.contains(u'\n'), qPrintable(onde));
+        QVERIFY2(Cabe(r, mostrado), qPrintable(onde));
+        QVERIFY2(TintaAte(r) <= r->contentsRect().right(), qPrintable(onde + " is cut off"));
+        if (Cabe(r, inteiro)) {
+            QCOMPARE(mostrado, inteiro);
+        } else {
+            // The name, never the text around it, is shortened.
+            QVERIFY2(mostrado.startsWith(lugar.antes + Isolar), qPrintable(onde));
+            QVERIFY2(mostrado.endsWith(QString(Reticencias) + FimDeIsolar + lugar.depois),
+                     qPrintable(onde));
+            QString parte = mostrado.mid(lugar.antes.size() + 1).chopped(lugar.depois.size() + 2);
+            // A joining letter cut short keeps its shape through a zero-width joiner.
+            if (parte.endsWith(u'\u200D')) parte.chop(1);
+            QVERIFY2(!parte.isEmpty() && n.startsWith(parte), qPrintable(onde));
+            QVERIFY2(!Cabe(r, lugar.antes + Isolar + n.left(parte.size() + 1) + Reticencias +
+                                  FimDeIsolar + lugar.depois) ||
+                         parte.size() + 1 >= n.size(),
+                     "the name was shortened more than it had to be");
+        }
+        if (nome == "=fits") QCOMPARE(mostrado, inteiro);
+        if (nome == "=over") QVERIFY(mostrado != inteiro);
+        QCOMPARE(NomeAcessivel(lugar.rotulo()), inteiro);
+        // The tooltip: the whole text on one line, shortened only past half
+        // the width of the screen.
+        const QString dica = QTextDocumentFragment::fromHtml(r->toolTip()).toPlainText();
+        const QFontMetricsF letraDaDica(QToolTip::font());
+        const int tela = r->screen()->availableSize().width() / 2;
+        if (letraDaDica.horizontalAdvance(inteiro) <= tela) {
+            QCOMPARE(dica, inteiro);
+        } else {
+            QVERIFY(dica.startsWith(lugar.antes + Isolar + n.left(10)));
+            QVERIFY(dica.endsWith(QString(Reticencias) + FimDeIsolar + lugar.depois));
+            QVERIFY(letraDaDica.horizontalAdvance(dica) <= tela);
+        }
+    }
+}
+
+void TestNomes::isolado_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("mostrado");  // between the isolates
+    // clang-format off
+    QTest::newRow("right-to-left override") << "\u202Eabc123" << "\u202Eabc123";
+    QTest::newRow("override, closed") << "\u202Eabc\u202C123" << "\u202Eabc\u202C123";
+    QTest::newRow("Arabic") << "عليكم" << "عليكم";
+    QTest::newRow("Hebrew with digits") << "שלום 123" << "שלום 123";
+    QTest::newRow("digits then Hebrew") << "123 שלום" << "123 שלום";
+    QTest::newRow("an isolate left open") << "\u2067abc" << "\u2067abc\u2069";
+    QTest::newRow("an isolate closed too often") << "abc\u2069\u202Edef" << "abc\u202Edef";
+    QTest::newRow("line break") << "Ana\nRui" << "Ana Rui";
+    QTest::newRow("tab") << "Ana\tRui" << "Ana Rui";
+    QTest::newRow("NUL") << QString::fromUtf16(u"Ana\0Rui", 7) << "Ana Rui";
+    QTest::newRow("carriage return, escape, DEL") << "A\r\x1b\x7f" "B" << "A   B";
+    // clang-format on
+}
+
+// Whatever a name holds, the program's own text around it reads and draws as
+// before, in every control that shows it and for a screen reader, also in the
+// announcement of a throw; control characters show as blanks; the match
+// record keeps the name as typed.
+void TestNomes::isolado() {
+    QFETCH(QString, nome);
+    QFETCH(QString, mostrado);
+    QVERIFY(MostrarEmTodaParte(nome));
+    QVERIFY(Clicar(Jogo().CmdGerar1));  // another point for A: the boxes show A's name
+    QCOMPARE(Q(APartida().NomeA), nome);
+
+    struct Controlo {
+        QString texto;
+        QFont fonte;
+        QString antes;
+        QString depois;
+    };
+    const std::vector<Controlo> controlos = {
+        {Jogo().LblJog1->text(), Jogo().LblJog1->font(), "JOGADOR A:  ", ""},
+        {NomeAcessivel(Jogo().LblJog1), Jogo().LblJog1->font(), "JOGADOR A:  ", ""},
+        {Form1().Lblja->text(), Form1().Lblja->font(), "(", ")"},
+        {NomeAcessivel(Form1().Lblja), Form1().Lblja->font(), "(", ")"},
+        {Jogo().TxtVencedor->text(), Jogo().TxtVencedor->font(), "", ""},
+        {Jogo().TxtGanhar->text(), Jogo().TxtGanhar->font(), "", ""},
+    };
+    // The announcement of the throw names A twice.
+    QWidget* aviso = Jogo().findChild<QWidget*>("Notificacao");
+    QVERIFY(aviso);
+    QVERIFY2(NomeAcessivel(aviso).endsWith("Vencedor: " + Isolado(mostrado) +
+                                           ". A ganhar: " + Isolado(mostrado) + "."),
+             qPrintable(NomeAcessivel(aviso)));
+    for (const Controlo& c : controlos) {
+        const QString onde = c.antes + "…" + c.depois + ": " + c.texto;
+        QCOMPARE(c.texto, c.antes + Isolado(mostrado) + c.depois);
+        // Drawn: the text before the name stays in order at the left, the
+        // text after it at the right.
+        QVERIFY2(!c.texto.isRightToLeft(), qPrintable(onde));
+        const auto x = Posicoes(c.texto, c.fonte);
+        const auto fimAntes = static_cast<std::size_t>(c.antes.size());
+        const auto inicioDepois = static_cast<std::size_t>(c.texto.size() - c.depois.size());
+        qreal ultimo = -1;
+        for (std::size_t i = 0; i < fimAntes; ++i) {
+            QVERIFY2(x[i] && *x[i] > ultimo, qPrintable(onde));
+            ultimo = *x[i];
+        }
+        for (std::size_t i = fimAntes; i < inicioDepois; ++i) {
+            QVERIFY2(!x[i] || *x[i] > ultimo, qPrintable(onde + " (the name before its prefix)"));
+        }
+        for (std::size_t i = inicioDepois; i < x.size(); ++i) {
+            for (std::size_t j = fimAntes; j < inicioDepois; ++j) {
+                QVERIFY2(!x[j] || *x[j] < *x[i], qPrintable(onde + " (the name after its suffix)"));
+            }
+        }
+    }
+}
+
+// An empty name has nothing to isolate: the labels read as they always did.
+void TestNomes::nomeVazio() {
+    QVERIFY(MostrarEmTodaParte(""));
+    QCOMPARE(Jogo().LblJog1->text(), QString("JOGADOR A:  "));
+    QCOMPARE(NomeAcessivel(Jogo().LblJog1), QString("JOGADOR A:  "));
+    QCOMPARE(Form1().Lblja->text(), QString("()"));
+    QCOMPARE(Jogo().LblJog1->toolTip(), QString());
+}
+
+void TestNomes::caixasDeNome_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    // clang-format off
+    QTest::newRow("short") << "Ana" << "Rui";
+    QTest::newRow("as long, differing at the start") << "A" + QString(2000, u'x') << "B" + QString(2000, u'x');
+    QTest::newRow("100000 letters each") << QString(100000, u'a') << QString(100000, u'b');
+    QTest::newRow("the same name twice") << "Maria da Conceição Fernandes" << "Maria da Conceição Fernandes";
+    // clang-format on
+}
+
+// After every throw the winner's and the leader's boxes show the right
+// player, however often each name has been shown before, and a new match
+// shows its own names; a name that does not fit its box ends in an ellipsis.
+void TestNomes::caixasDeNome() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    // 10 (A), 3, 9 (B), 9 (B), 10 (A), 10 (A), 3
+    gerador.faces = {3, 3, 4, 1, 1, 1, 3, 3, 3, 3, 3, 3, 3, 3, 4, 3, 3, 4, 1, 1, 1};
+    const std::vector<std::pair<char, char>> esperado = {
+        {'a', 'a'}, {' ', 'a'}, {'b', '='}, {'b', 'b'}, {'a', '='}, {'a', 'a'}, {' ', 'a'}};
+    for (int partida = 0; partida < 2; ++partida) {
+        // The second match swaps the names: nothing of the first may show.
+        const QString nomeA = partida == 0 ? a : b;
+        const QString nomeB = partida == 0 ? b : a + "2";
+        if (partida == 1) QVERIFY(Percorrer("terminar form1.menu"));
+        gerador.proxima = 0;
+        QVERIFY(NovoJogo(nomeA, nomeB));
+        for (const auto& [vencedor, lider] : esperado) {
+            QVERIFY(Clicar(Jogo().CmdGerar1));
+            const QString v = Jogo().TxtVencedor->text();
+            const QString g = Jogo().TxtGanhar->text();
+            const QString onde =
+                QString("%1%2: \"%3\" \"%4\"").arg(vencedor).arg(lider).arg(v.left(20), g.left(20));
+            if (vencedor == ' ') QVERIFY2(v == " ", qPrintable(onde));
+            if (vencedor == 'a') QVERIFY2(MostraNome(Jogo().TxtVencedor, nomeA), qPrintable(onde));
+            if (vencedor == 'b') QVERIFY2(MostraNome(Jogo().TxtVencedor, nomeB), qPrintable(onde));
+            if (lider == '=') QVERIFY2(g == "Empatados", qPrintable(onde));
+            if (lider == 'a') QVERIFY2(MostraNome(Jogo().TxtGanhar, nomeA), qPrintable(onde));
+            if (lider == 'b') QVERIFY2(MostraNome(Jogo().TxtGanhar, nomeB), qPrintable(onde));
+        }
+    }
+}
+
+QTEST_MAIN(TestNomes)
+#include "test_nomes.moc"
