@@ -8,12 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What the game needs to build and run (qt6-wayland: native on Wayland desktops).
-RUN_PKGS=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland
+RUN_PKGS=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland libwayland-dev qt6-base-private-dev
     fonts-liberation2 fonts-dancingscript fonts-averia-serif-gwf)
 # What the tests and benchmarks need on top.
 TEST_PKGS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
     pkgconf libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream dpkg-dev file lintian
-    qt6-base-private-dev)
+    qt6-base-private-dev openbox mutter dbus-daemon)
 
 install_missing() {
     local missing=() pkg

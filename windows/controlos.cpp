@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "acessibilidade.h"
+#include "lugar.h"
 #include "nomes.h"
 #include "velkaro/recursos.h"
 
@@ -241,6 +242,7 @@ Janela::Janela(const Moldura& moldura) : QWidget(nullptr), corFundo_(Cor(moldura
     } else {
         resize(cliente.size());
     }
+    new GuardaDoLugar(this, moldura.posicaoManual);
     // The others carry the application's icon; an explicitly empty one does not
     // fall back to it.
     if (!moldura.icone) setWindowIcon(QIcon());

@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "modal.h"
+
 namespace velkaro::janelas {
 namespace {
 
@@ -84,6 +86,7 @@ QString Dialogs::ask(QWidget* parent, const QString& prompt, const QString& titl
     if (auto* field = dialog.findChild<QLineEdit*>()) {
         field->setMaxLength(std::numeric_limits<int>::max());
     }
+    AnunciarModal(dialog);
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }
@@ -98,6 +101,7 @@ void Dialogs::tell(QWidget* parent, const QString& title, const QString& text) {
 
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    AnunciarModal(box);
     box.exec();
 }
 

@@ -10,16 +10,17 @@ alive() {
     [ "${stat%% *}" != Z ]
 }
 
-# start_xvfb DIR: starts Xvfb on a free display, reachable only with a cookie
-# kept in DIR; exports DISPLAY and XAUTHORITY and sets xvfb_pid. The server's
-# output goes to DIR/xvfb.log. Returns 1 if no server came up in 10 attempts.
+# start_xvfb DIR [WxH]: starts Xvfb on a free display with a screen of that size
+# (1280x1024 unless told), reachable only with a cookie kept in DIR; exports
+# DISPLAY and XAUTHORITY and sets xvfb_pid. The server's output goes to
+# DIR/xvfb.log. Returns 1 if no server came up in 10 attempts.
 #
 # The display is drawn at random instead of taking the lowest free one (as
 # -displayfd does): under parallel tests the lowest free number is often that
 # of a server still shutting down, whose last act of unlinking its socket cuts
 # the new server off from every client.
 start_xvfb() {
-    local dir=$1 attempt n cookie end
+    local dir=$1 size=${2:-1280x1024} attempt n cookie end
     cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
         n=$((1000 + ${SRANDOM:-$((RANDOM << 15 | RANDOM))} % 29000))
@@ -29,7 +30,7 @@ start_xvfb() {
         xauth -q -f "$dir/xauth" add ":$n" . "$cookie"
         # -noreset: by default the server resets when its last client leaves, and a
         # client that connects during the reset is refused.
-        Xvfb ":$n" -auth "$dir/xauth" -nolisten tcp -noreset -screen 0 1280x1024x24 \
+        Xvfb ":$n" -auth "$dir/xauth" -nolisten tcp -noreset -screen 0 "${size}x24" \
             >"$dir/xvfb.log" 2>&1 &
         xvfb_pid=$!
         export DISPLAY=:$n XAUTHORITY=$dir/xauth

@@ -1,0 +1,339 @@
+#!/usr/bin/env bash
+# Run by hand, not by CTest: the game natively on GNOME Shell under Wayland,
+# headless, with private system and session buses. Drives a whole match with
+# GNOME Shell's own virtual pointer and keyboard and checks that
+#   - windows come back where the compositor first put them, four trips each;
+#   - the name prompts and the message are modal dialogs of their window,
+#     centred over it;
+#   - each close button does what it does on X11, and the start window's ends
+#     the game with status 0;
+#   - the client areas are pixel-identical to the same windows under X11
+#     (Xvfb and openbox), except for the blinking caret of the name prompt.
+#
+#   gnome_wayland.sh <path to velkaro> [DIR]
+#
+# DIR (default: a new folder in /tmp) keeps the screenshots, the client areas
+# of both platforms and positions.txt. Needs gnome-shell, mutter, qt6-wayland,
+# imagemagick, and xvfb, xauth, xdotool, x11-utils, openbox for the comparison.
+set -uo pipefail
+here=$(dirname "$(readlink -f "$0")")
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
+# shellcheck source=SCRIPTDIR/xvfb.sh
+. "$here/xvfb.sh"
+
+game=${1:?usage: gnome_wayland.sh <path to velkaro> [DIR]}
+out=${2:-$(mktemp -d "${TMPDIR:-/tmp}/velkaro-gnome.XXXXXX")}
+mkdir -p "$out"
+for tool in gnome-shell dbus-daemon gdbus convert compare; do
+    command -v "$tool" >/dev/null || {
+        echo "FAIL: $tool is missing (Debian packages gnome-shell mutter qt6-wayland imagemagick)" >&2
+        exit 1
+    }
+done
+
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-gnome-run.XXXXXX")
+chmod 0700 "$runtime"
+shell_pid='' session_pid='' system_pid='' game_pid='' xvfb_pid=''
+failures=0
+
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    # GNOME Shell 43 may crash on its way out; that is not the game's.
+    [ -n "$shell_pid" ] && kill "$shell_pid" 2>/dev/null && wait "$shell_pid" 2>/dev/null
+    [ -n "$session_pid" ] && kill "$session_pid" 2>/dev/null
+    [ -n "$system_pid" ] && kill "$system_pid" 2>/dev/null
+    stop_xvfb
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+trap 'echo "FAIL: interrupted" >&2; exit 1' INT TERM HUP
+
+note() { echo "$*" | tee -a "$out/positions.txt"; }
+check() { # check CONDITION-STATUS WHAT
+    if [ "$1" -eq 0 ]; then
+        note "  ok: $2"
+    else
+        note "  FAIL: $2"
+        failures=$((failures + 1))
+    fi
+}
+
+# --- GNOME Shell, headless, on buses of its own ------------------------------
+cat >"$runtime/system.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig><type>system</type><listen>unix:path=$runtime/system_bus</listen>
+<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>
+<allow own="*"/><allow user="*"/></policy>
+</busconfig>
+EOF
+bus() { # bus ARGS...: prints the address, sets bus_pid
+    local lines
+    lines=$(dbus-daemon "$@" --fork --print-address=1 --print-pid=1) || return 1
+    bus_address=$(sed -n 1p <<<"$lines")
+    bus_pid=$(sed -n 2p <<<"$lines")
+}
+export XDG_RUNTIME_DIR=$runtime
+bus --config-file="$runtime/system.conf" || exit 1
+export DBUS_SYSTEM_BUS_ADDRESS=$bus_address
+system_pid=$bus_pid
+bus --session || exit 1
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
+session_pid=$bus_pid
+gnome-shell --headless --wayland --virtual-monitor 1280x1024 --unsafe-mode >"$runtime/shell.log" 2>&1 &
+shell_pid=$!
+
+shell_eval() {
+    gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.gnome.Shell.Eval "$1"
+}
+end=$((SECONDS + 30))
+until [ -S "$runtime/wayland-0" ] && shell_eval 1 2>/dev/null | grep -q true; do
+    [ "$SECONDS" -lt "$end" ] || {
+        tail -n 20 "$runtime/shell.log" >&2
+        echo "FAIL: GNOME Shell did not come up" >&2
+        exit 1
+    }
+    sleep 0.2
+done
+export WAYLAND_DISPLAY=wayland-0
+
+# The Shell's virtual devices and a listing of its windows: id, title, type
+# (0 normal, 4 modal dialog), frame x, y, width, height, shown, parent id.
+shell_eval "imports.ui.main.overview.hide(); imports.ui.main.messageTray.bannerBlocked = true; 1" >/dev/null
+shell_eval '
+const Clutter = imports.gi.Clutter;
+const seat = Clutter.get_default_backend().get_default_seat();
+const ponteiro = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+const teclado = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+const agora = () => global.get_current_time() * 1000;
+globalThis.clicar = (x, y) => { const t = agora();
+    ponteiro.notify_absolute_motion(t, x, y);
+    ponteiro.notify_button(t + 1000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+    ponteiro.notify_button(t + 2000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED); return 1; };
+globalThis.tecla = (s) => { const t = agora();
+    teclado.notify_keyval(t, s, Clutter.KeyState.PRESSED);
+    teclado.notify_keyval(t + 1000, s, Clutter.KeyState.RELEASED); return 1; };
+globalThis.escrever = (texto) => { for (const c of texto) tecla(Clutter.unicode_to_keysym(c.codePointAt(0))); return 1; };
+globalThis.janelas = () => global.get_window_actors().map(a => { const w = a.meta_window; const r = w.get_frame_rect();
+    const p = w.get_transient_for();
+    return [w.get_id(), w.get_title(), w.get_window_type(), r.x, r.y, r.width, r.height,
+            w.showing_on_its_workspace() ? 1 : 0, p ? p.get_id() : 0].join("|"); }).join(";");
+1' >/dev/null
+
+windows() { # one shown window a line: id|title|type|x|y|w|h|shown|parent
+    shell_eval 'janelas()' | sed "s/^(true, '\"//; s/\"')\$//" | tr ';' '\n' | awk -F'|' '$8 == 1'
+}
+# window TITLE WxH: the line of the shown top-level window of that title and frame size
+window() { windows | awk -F'|' -v t="$1" -v s="$2" '$2 == t && $9 == 0 && $6 "x" $7 == s' | head -n 1; }
+# await TITLE WxH: the window's line once it is shown (empty after 10 s);
+# gone TITLE WxH: true once no such window is shown (false after 5 s).
+await() {
+    local line end=$((SECONDS + 10))
+    until line=$(window "$1" "$2") && [ -n "$line" ]; do
+        [ "$SECONDS" -lt "$end" ] || return 0
+        sleep 0.1
+    done
+    echo "$line"
+}
+gone() {
+    local end=$((SECONDS + 5))
+    while [ -n "$(window "$1" "$2")" ]; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+dialog_of() { windows | awk -F'|' -v p="$1" '$9 == p' | head -n 1; }
+field() { cut -d'|' -f"$2" <<<"$1"; }
+frame_of() { echo "$(field "$1" 6)x$(field "$1" 7)+$(field "$1" 4)+$(field "$1" 5)"; }
+pause() { sleep "${1:-0.6}"; }
+press() { shell_eval "tecla(imports.gi.Clutter.KEY_$1)" >/dev/null; pause 0.4; }
+type_text() { shell_eval "escrever('$1')" >/dev/null; pause 0.4; }
+shot() {
+    gdbus call --session -d org.gnome.Shell.Screenshot -o /org/gnome/Shell/Screenshot \
+        -m org.gnome.Shell.Screenshot.Screenshot false false "$out/$1.png" >/dev/null
+}
+# Qt 6.4 draws its own title bar on Wayland: the client area starts 3 pixels
+# in and 30 down from the frame's corner.
+inset_x=3 inset_y=30
+# click LINE X Y W H: the centre of a control given in the layout's pixels.
+click() {
+    shell_eval "clicar($(($(field "$1" 4) + inset_x + $2 + $4 / 2)), $(($(field "$1" 5) + inset_y + $3 + $5 / 2)))" >/dev/null
+    pause
+}
+close_button() { shell_eval "clicar($(($(field "$1" 4) + $(field "$1" 6) - 18)), $(($(field "$1" 5) + 15)))" >/dev/null; pause; }
+crop() { # crop SHOT LINE W H NAME: the client area of a window in a screenshot
+    convert "$out/$1.png" -crop "$3x$4+$(($(field "$2" 4) + inset_x))+$(($(field "$2" 5) + inset_y))" +repage \
+        "$out/wayland-$5.png"
+}
+# centred_dialog PARENT-LINE WHAT: the parent's dialog is a modal dialog, centred
+# over it and inside its frame.
+centred_dialog() {
+    local d
+    d=$(dialog_of "$(field "$1" 1)")
+    note "$2: $(frame_of "$d"), type $(field "$d" 3), over $(frame_of "$1")"
+    [ -n "$d" ] && [ "$(field "$d" 3)" = 4 ]
+    check $? "$2 is a modal dialog of its window"
+    local centre=$(($(field "$1" 4) * 2 + $(field "$1" 6))) own=$(($(field "$d" 4) * 2 + $(field "$d" 6)))
+    [ $((centre - own)) -ge -2 ] && [ $((centre - own)) -le 2 ] &&
+        [ "$(field "$d" 5)" -ge "$(field "$1" 5)" ] &&
+        [ $(($(field "$d" 5) + $(field "$d" 7))) -le $(($(field "$1" 5) + $(field "$1" 7))) ]
+    check $? "$2 is centred over its window"
+    dialog=$d
+}
+
+start=456x392 rules=686x491 board=643x527 stats=479x383
+rules_title="REGRAS do JOGO e INSTRUÇÕES"
+stats_title="ESTATÍSTICAS (VELKARO)"
+
+# --- a match --------------------------------------------------------------------
+QT_QPA_PLATFORM=wayland "$game" >"$out/game.log" 2>&1 &
+game_pid=$!
+end=$((SECONDS + 15))
+inicio=$(await VELKARO $start)
+[ -n "$inicio" ] || {
+    echo "FAIL: no start window" >&2
+    exit 1
+}
+note "start window: $(frame_of "$inicio")"
+shot inicio
+crop inicio "$inicio" 450 359 inicio
+for trip in 1 2 3 4; do
+    click "$(await VELKARO $start)" 144 152 169 41
+    ins=$(await "$rules_title" $rules)
+    [ "$trip" = 1 ] && first_ins=$ins && shot ins && crop ins "$ins" 680 458 ins
+    [ "$(frame_of "$ins")" = "$(frame_of "$first_ins")" ] && gone VELKARO $start
+    check $? "trip $trip: the rules window at $(frame_of "$ins"), alone"
+    click "$ins" 504 392 153 41
+    back=$(await VELKARO $start)
+    [ "$(frame_of "$back")" = "$(frame_of "$inicio")" ]
+    check $? "trip $trip: back to the start window at $(frame_of "$back")"
+done
+
+click "$(await VELKARO $start)" 144 104 169 41
+inicio=$(await VELKARO $start)
+pause
+centred_dialog "$inicio" "name prompt A"
+shot dialogo-A
+crop dialogo-A "$dialog" 200 94 dialogo
+type_text Ana
+press Return
+pause
+centred_dialog "$inicio" "name prompt B"
+type_text Rui
+press Return
+jogo=$(await VELKARO $board)
+[ -n "$jogo" ] && gone VELKARO $start
+check $? "the game window alone at $(frame_of "$jogo")"
+shot jogo
+crop jogo "$jogo" 637 494 jogo
+for trip in 1 2 3 4; do
+    click "$(await VELKARO $board)" 240 296 81 73
+    back=$(await VELKARO $start)
+    [ "$(frame_of "$back")" = "$(frame_of "$inicio")" ] && gone VELKARO $board
+    check $? "menu $trip: the start window alone at $(frame_of "$back")"
+    click "$back" 144 104 169 41
+    back=$(await VELKARO $board)
+    [ "$(frame_of "$back")" = "$(frame_of "$jogo")" ]
+    check $? "menu $trip: the game window back at $(frame_of "$back")"
+done
+for n in 1 2 3; do click "$jogo" 240 168 81 73; done
+shot jogo-3-lancamentos
+click "$jogo" 240 392 81 73
+form1=$(await "$stats_title" $stats)
+[ -n "$form1" ] && [ -n "$(window VELKARO $board)" ]
+check $? "TERMINAR: the statistics at $(frame_of "$form1") beside the game window"
+shot estatisticas
+
+# --- the close buttons ----------------------------------------------------------
+close_button "$form1"
+gone "$stats_title" $stats && [ -n "$(window VELKARO $board)" ]
+check $? "the statistics' close button hides them only"
+close_button "$jogo"
+gone VELKARO $board && [ -n "$(await VELKARO $start)" ]
+check $? "the game window's close button goes to the menu"
+click "$(await VELKARO $start)" 144 104 169 41
+click "$(await VELKARO $board)" 240 168 81 73
+click "$(await VELKARO $board)" 240 392 81 73
+back=$(await "$stats_title" $stats)
+[ "$(frame_of "$back")" = "$(frame_of "$form1")" ]
+check $? "the statistics come back at $(frame_of "$back")"
+click "$back" 336 256 97 49
+[ -n "$(await VELKARO $start)" ] && gone VELKARO $board && gone "$stats_title" $stats
+check $? "the statistics' MENU leaves the start window alone"
+
+click "$(await VELKARO $start)" 144 104 169 41
+pause
+press Return
+pause
+press Return
+click "$(await VELKARO $board)" 240 392 81 73
+pause
+centred_dialog "$(await VELKARO $board)" "message"
+shot mensagem
+crop mensagem "$dialog" 217 72 mensagem
+press Return
+[ -n "$(await VELKARO $start)" ] && gone VELKARO $board
+check $? "after the message, the start window alone"
+click "$(await VELKARO $start)" 144 152 169 41
+close_button "$(await "$rules_title" $rules)"
+[ -n "$(await VELKARO $start)" ] && gone "$rules_title" $rules
+check $? "the rules window's close button goes back to the start window"
+close_button "$(await VELKARO $start)"
+end=$((SECONDS + 10))
+while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
+wait "$game_pid"
+status=$?
+game_pid=''
+[ "$status" -eq 0 ]
+check $? "the start window's close button ends the game with status $status"
+[ ! -s "$out/game.log" ]
+check $? "the game wrote nothing on its output"
+
+# --- the same client areas under X11 ----------------------------------------------
+if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
+    unset WAYLAND_DISPLAY
+    start_xvfb "$runtime" || exit 1
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 1.5
+    QT_QPA_PLATFORM=xcb "$game" >/dev/null 2>&1 &
+    game_pid=$!
+    sleep 2
+    shown() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null; }
+    grab() { import -window "$1" "$out/x11-$2.png"; }
+    w=$(shown | head -n 1) && grab "$w" inicio
+    xdotool mousemove --sync --window "$w" 228 172 click 1 && sleep 0.8
+    r=$(shown | head -n 1) && grab "$r" ins
+    xdotool mousemove --sync --window "$r" 580 412 click 1 && sleep 0.8
+    xdotool mousemove --sync --window "$w" 228 124 click 1 && sleep 0.8
+    d=$(shown | grep -v "^$w\$" | head -n 1) && grab "$d" dialogo
+    xdotool type --delay 30 Ana && xdotool key Return && sleep 0.6
+    xdotool type --delay 30 Rui && xdotool key Return && sleep 0.8
+    # The pointer off the buttons: a hovered button is lighter.
+    xdotool mousemove --sync 5 5 && sleep 0.3
+    j=$(shown | head -n 1) && grab "$j" jogo
+    xdotool mousemove --sync --window "$j" 280 428 click 1 && sleep 0.8
+    m=$(shown | grep -v "^$j\$" | head -n 1) && grab "$m" mensagem
+    kill -KILL "$game_pid" "$wm_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+    game_pid=''
+    for what in inicio ins jogo mensagem dialogo; do
+        differing=$(compare -metric AE -compose src "$out/x11-$what.png" "$out/wayland-$what.png" "$out/diff-$what.png" 2>&1)
+        if [ "$what" = dialogo ]; then
+            # The caret blinks: at most its one column may differ.
+            width=$(convert "$out/diff-$what.png" -fuzz 1% -trim -format %w info: 2>/dev/null)
+            [ "${width:-2}" -le 1 ]
+            check $? "the name prompt's client area matches X11 but for the caret ($differing pixels differ)"
+        else
+            [ "$differing" = 0 ]
+            check $? "the $what client area is pixel-identical to X11 ($differing pixels differ)"
+        fi
+    done
+fi
+
+note "screenshots and client areas: $out"
+if [ "$failures" -gt 0 ]; then
+    echo "FAIL: $failures checks failed" >&2
+    exit 1
+fi
+echo "PASS"

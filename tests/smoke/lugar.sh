@@ -1,0 +1,461 @@
+#!/usr/bin/env bash
+# Where the game's windows and dialogs appear under a real window manager, on a
+# private Xvfb server with its own session bus.
+#
+#   lugar.sh <path to velkaro> ecra WxH FACTOR...
+#       One screen, under openbox, at each scale factor: the frame of every
+#       window and dialog lies inside the work area; at factor 1 on 1280x1024
+#       each window is where its layout puts it.
+#   lugar.sh <path to velkaro> voltas openbox|mutter
+#       Windows hidden and shown again, four trips each, come back where they
+#       were; one the user dragged comes back where it was left.
+#
+# SMOKE_SHOTS=<dir> saves a screenshot of each checked step there. On failure
+# the script prints the game's windows and output and saves
+# lugar-failure-<mode>-<screen or window manager>.png in the current folder.
+set -uo pipefail
+here=$(dirname "$(readlink -f "$0")")
+unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
+# shellcheck source=SCRIPTDIR/xvfb.sh
+. "$here/xvfb.sh"
+
+usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | voltas openbox|mutter"
+game=${1:?$usage}
+mode=${2:?$usage}
+[ -x "$game" ] || {
+    echo "FAIL: $game is not an executable" >&2
+    exit 1
+}
+case $mode in
+ecra) wm=openbox ;;
+voltas) wm=${3:?$usage} ;;
+*)
+    echo "FAIL: $usage" >&2
+    exit 1
+    ;;
+esac
+for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop dbus-daemon "$wm"; do
+    command -v "$tool" >/dev/null || {
+        echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils dbus-daemon openbox mutter)" >&2
+        exit 1
+    }
+done
+
+xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
+xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
+xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
+failure_shot=$PWD/lugar-failure-$mode-${3:-}.png
+rm -f "$failure_shot"
+xvfb_pid='' bus_pid='' wm_pid='' game_pid=''
+step=start-up
+factor=1
+
+stop_game() {
+    if [ -n "$game_pid" ] && alive "$game_pid"; then
+        kill -KILL "$game_pid" 2>/dev/null
+    fi
+    [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null
+    game_pid=
+}
+
+# stop_desktop: the window manager, the session bus and the server, in that order.
+stop_desktop() {
+    stop_game
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
+        wm_pid=
+    fi
+    if [ -n "$bus_pid" ]; then
+        kill "$bus_pid" 2>/dev/null
+        bus_pid=
+    fi
+    stop_xvfb
+}
+
+cleanup() {
+    stop_desktop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'echo "FAIL: interrupted during: $step" >&2; exit 1' INT TERM HUP PIPE
+
+fail() {
+    echo "FAIL during '$step' (factor $factor): $*" >&2
+    if [ -n "${DISPLAY:-}" ] && [ -n "$game_pid" ]; then
+        echo "--- the game's visible windows (id, client geometry, frame extents, title):" >&2
+        local wid
+        for wid in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+            echo "$wid $(client_of "$wid") [$(extents_of "$wid")] $(title_of "$wid")" >&2
+        done
+        if command -v import >/dev/null &&
+            import -display "$DISPLAY" -window root "$failure_shot" 2>/dev/null; then
+            echo "--- screenshot: $failure_shot" >&2
+        fi
+    fi
+    if [ -s "$work/wm.log" ]; then
+        echo "--- $wm's output:" >&2
+        tail -n 10 "$work/wm.log" >&2
+    fi
+    if [ -s "$work/game.log" ]; then
+        echo "--- the game's output:" >&2
+        tail -n 40 "$work/game.log" >&2
+    fi
+    exit 1
+}
+
+shot() {
+    [ -n "${SMOKE_SHOTS:-}" ] || return 0
+    mkdir -p "$SMOKE_SHOTS" && import -display "$DISPLAY" -window root "$SMOKE_SHOTS/$1.png" 2>/dev/null
+}
+
+# start_desktop WxH: server, session bus and window manager, which is ready
+# once it has claimed the screen (_NET_SUPPORTING_WM_CHECK on the root).
+start_desktop() {
+    start_xvfb "$work" "$1" || fail "no Xvfb server came up"
+    local out end
+    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+    bus_pid=$(sed -n 2p <<<"$out")
+    export DBUS_SESSION_BUS_ADDRESS
+    case $wm in
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    mutter) mutter --x11 --replace >"$work/wm.log" 2>&1 & ;;
+    esac
+    wm_pid=$!
+    end=$((SECONDS + 15))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        alive "$wm_pid" || fail "$wm ended at start-up"
+        [ "$SECONDS" -lt "$end" ] || fail "$wm did not take the screen within 15 s"
+        sleep 0.1
+    done
+    # The work area is what the program keeps its windows in.
+    local wa
+    wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+    [ -n "$wa" ] || wa="0 0 ${1%x*} ${1#*x}"
+    read -r area_x area_y area_w area_h <<<"$wa"
+}
+
+start_game() { # start_game FACTOR
+    factor=$1
+    local runtime=$work/runtime
+    [ -d "$runtime" ] || mkdir -m 0700 "$runtime"
+    env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
+        QT_SCALE_FACTOR="$factor" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+        LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+        "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    seen=" "
+}
+
+title_of() {
+    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+client_of() { # X Y W H of the client area, on the root
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    printf '%s %s %s %s\n' \
+        "$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")" \
+        "$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")" \
+        "$(sed -n 's/^ *Width: *//p' <<<"$info")" \
+        "$(sed -n 's/^ *Height: *//p' <<<"$info")"
+}
+# The visible frame's left, right, top and bottom widths, as the window manager
+# states them. Mutter's frame window is larger: it holds invisible resize borders.
+extents_of() {
+    xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/^_NET_FRAME_EXTENTS = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
+}
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# wait_new TITLE WHAT: waits for a visible window of the game with that title
+# that has not been seen before, decorated by the window manager; prints its
+# id. Runs in $(...): the caller adds "|| exit 1" and records it with saw.
+wait_new() {
+    local end=$((SECONDS + 15)) wid
+    while [ "$SECONDS" -lt "$end" ]; do
+        alive "$game_pid" || fail "the game ended while waiting for $2"
+        for wid in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+            [[ $seen == *" $wid "* ]] && continue
+            if [ "$(title_of "$wid")" = "$1" ] && [ -n "$(extents_of "$wid")" ]; then
+                echo "$wid"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    fail "$2 did not appear within 15 s"
+}
+saw() { seen="$seen$1 "; }
+
+wait_shown() { # wait_shown WID WHAT
+    local end=$((SECONDS + 10))
+    until is_viewable "$1"; do
+        [ "$SECONDS" -lt "$end" ] || fail "$2 did not come back within 10 s"
+        sleep 0.05
+    done
+}
+wait_hidden() { # wait_hidden WID WHAT
+    local end=$((SECONDS + 10))
+    while is_viewable "$1"; do
+        [ "$SECONDS" -lt "$end" ] || fail "$2 is still visible after 10 s"
+        sleep 0.05
+    done
+}
+
+# settled WID: the client geometry once it has stayed the same for 0.3 s (a
+# window manager may still be placing a window that has just mapped).
+settled() {
+    local last now same=0 end=$((SECONDS + 5))
+    last=$(client_of "$1") || return 1
+    while [ "$same" -lt 6 ] && [ "$SECONDS" -lt "$end" ]; do
+        sleep 0.05
+        now=$(client_of "$1") || return 1
+        if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0 last=$now; fi
+    done
+    echo "$last"
+}
+
+# inside START LENGTH AREA-START AREA-LENGTH: a span lies inside the area's
+# span, or starts where the area does when it is the longer of the two. The
+# program places windows in logical pixels: at factor f a frame border of one
+# pixel can only be met to within f - 1 pixels.
+inside() {
+    if [ "$2" -gt "$4" ]; then
+        local slack
+        slack=$(awk -v f="$factor" 'BEGIN { s = int(f); if (s < f) s++; print s - 1 }')
+        [ "$1" -ge "$3" ] && [ "$1" -le $(($3 + slack)) ]
+    else
+        [ "$1" -ge "$3" ] && [ $(($1 + $2)) -le $(($3 + $4)) ]
+    fi
+}
+
+# expect_inside WID WHAT: the whole visible frame lies inside the work area;
+# one larger than the work area starts at its top-left corner.
+expect_inside() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(settled "$1")" || fail "cannot read the geometry of $2"
+    read -r l r t b <<<"$(extents_of "$1")"
+    local fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
+    echo "  $2: frame ${fw}x${fh}+${fx}+${fy}, client ${w}x${h}+${x}+${y}"
+    if ! inside "$fx" "$fw" "$area_x" "$area_w" || ! inside "$fy" "$fh" "$area_y" "$area_h"; then
+        fail "the frame of $2 (${fw}x${fh}+${fx}+${fy}) crosses the work area ${area_w}x${area_h}+${area_x}+${area_y}"
+    fi
+}
+
+expect_at() { # expect_at WID X Y WHAT: the client area's top-left corner
+    local x y w h
+    read -r x y w h <<<"$(settled "$1")" || fail "cannot read the geometry of $4"
+    echo "  $4: client ${w}x${h}+${x}+${y}"
+    [ "$x $y" = "$2 $3" ] || fail "$4 is at $x,$y, expected $2,$3"
+}
+
+# click WID X Y W H WHAT: a real click at the centre of a control, whose place
+# is given in the layout's pixels and scaled here.
+click() {
+    local cx cy
+    cx=$(awk -v p="$2" -v s="$4" -v f="$factor" 'BEGIN { printf "%d", (p + s / 2) * f }')
+    cy=$(awk -v p="$3" -v s="$5" -v f="$factor" 'BEGIN { printf "%d", (p + s / 2) * f }')
+    xdotool mousemove --sync --window "$1" "$cx" "$cy" click 1 || fail "xdotool could not click $6"
+}
+
+# answer WID: the dialog gets the keyboard and Return accepts it.
+answer() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" ||
+        fail "cannot focus the dialog $1"
+    xdotool key Return || fail "xdotool could not press Return"
+    wait_hidden "$1" "the dialog"
+}
+
+expect_exit() { # after SAIR: the game ends with status 0
+    local end=$((SECONDS + 10))
+    while alive "$game_pid" && [ "$SECONDS" -lt "$end" ]; do sleep 0.05; done
+    alive "$game_pid" && fail "the game is still running 10 s after \"SAIR\""
+    wait "$game_pid"
+    local status=$?
+    game_pid=
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}
+
+# new_match INICIO [NAME]: "JOGAR" and both name dialogs, answered with empty
+# names; with NAME each dialog's frame is checked and the first one saved as
+# a screenshot under that name.
+new_match() {
+    local who dlg
+    click "$1" 144 104 169 41 '"JOGAR"'
+    for who in A B; do
+        if [ -n "${2:-}" ]; then
+            checked dlg VELKARO "name dialog $who" "$2-dialogo-$who"
+        else
+            dlg=$(wait_new VELKARO "the name dialog $who") || exit 1
+            saw "$dlg"
+        fi
+        answer "$dlg"
+    done
+}
+
+# throw_and_end JOGO: one throw, then "TERMINAR", which opens the statistics.
+throw_and_end() {
+    click "$1" 240 168 81 73 '"LANÇAR"'
+    click "$1" 240 392 81 73 '"TERMINAR"'
+}
+
+rules_title="REGRAS do JOGO e INSTRUÇÕES"
+stats_title="ESTATÍSTICAS (VELKARO)"
+
+# checked VAR TITLE WHAT SHOT [X Y]: waits for a new window, checks that its
+# frame is inside the work area and, given X Y at factor 1 on 1280x1024, that
+# its client area is there; saves a screenshot and puts its id in VAR.
+checked() {
+    local wid
+    wid=$(wait_new "$2" "the $3") || exit 1
+    saw "$wid"
+    expect_inside "$wid" "$3"
+    [ $# -eq 6 ] && [ "$layout" = 1 ] && expect_at "$wid" "$5" "$6" "$3"
+    shot "$4"
+    printf -v "$1" %s "$wid"
+}
+
+# --- every window and dialog on a screen at a scale factor -------------------
+# One pass: start window, rules, the two name dialogs, the game window, the
+# message of a match without plays, the statistics; SAIR.
+visit_all() { # visit_all SIZE FACTOR
+    local name="$1@$2" inicio ins jogo dlg form1 layout=0
+    [ "$1 $2" = "1280x1024 1" ] && layout=1
+    step="$name start window"
+    start_game "$2"
+    echo "$name:"
+    checked inicio VELKARO "start window" "$name-inicio" 263 158
+    step="$name rules window"
+    click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
+    checked ins "$rules_title" "rules window" "$name-ins" 263 171
+    click "$ins" 504 392 153 41 '"MENU" of the rules window'
+    wait_shown "$inicio" "the start window"
+    step="$name name dialogs"
+    new_match "$inicio" "$name"
+    step="$name game window"
+    checked jogo VELKARO "game window" "$name-jogo" 173 107
+    step="$name message"
+    click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
+    checked dlg VELKARO "message box" "$name-mensagem"
+    answer "$dlg"
+    wait_shown "$inicio" "the start window"
+    step="$name statistics window"
+    # A match ended before any throw leaves "JOGAR": the names are asked again.
+    new_match "$inicio"
+    wait_shown "$jogo" "the game window"
+    throw_and_end "$jogo"
+    checked form1 "$stats_title" "statistics window" "$name-form1"
+    click "$form1" 336 256 97 49 '"MENU" of the statistics window'
+    wait_shown "$inicio" "the start window"
+    step="$name SAIR"
+    click "$inicio" 144 200 169 41 '"SAIR"'
+    expect_exit
+}
+
+# --- trips away from a window and back ---------------------------------------
+trips() {
+    local inicio ins jogo dlg form1 trip x y fx fy w h
+    step="start-up"
+    start_game 1
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+    expect_at "$inicio" 263 158 "start window, first shown"
+    for trip in 1 2 3 4; do
+        step="trip $trip to the rules window"
+        click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
+        if [ "$trip" = 1 ]; then
+            ins=$(wait_new "$rules_title" "the rules window") || exit 1
+            saw "$ins"
+        else
+            wait_shown "$ins" "the rules window"
+        fi
+        wait_hidden "$inicio" "the start window"
+        expect_at "$ins" 263 171 "rules window, trip $trip"
+        click "$ins" 504 392 153 41 '"MENU" of the rules window'
+        wait_shown "$inicio" "the start window"
+        wait_hidden "$ins" "the rules window"
+        expect_at "$inicio" 263 158 "start window, back from trip $trip"
+    done
+    shot "$wm-inicio-4-voltas"
+
+    step="new match"
+    new_match "$inicio"
+    jogo=$(wait_new VELKARO "the game window") || exit 1
+    saw "$jogo"
+    expect_at "$jogo" 173 107 "game window, first shown"
+    click "$jogo" 240 168 81 73 '"LANÇAR"'
+    for trip in 1 2 3 4; do
+        step="trip $trip from the game window to the menu"
+        click "$jogo" 240 296 81 73 '"MENU" of the game window'
+        wait_shown "$inicio" "the start window"
+        wait_hidden "$jogo" "the game window"
+        expect_at "$inicio" 263 158 "start window, menu $trip"
+        click "$inicio" 144 104 169 41 '"CONTINUAR"'
+        wait_shown "$jogo" "the game window"
+        wait_hidden "$inicio" "the start window"
+        expect_at "$jogo" 173 107 "game window, back from menu $trip"
+    done
+    shot "$wm-jogo-4-voltas"
+
+    # The statistics window is placed by the window manager the first time.
+    step="statistics window"
+    click "$jogo" 240 392 81 73 '"TERMINAR"'
+    form1=$(wait_new "$stats_title" "the statistics window") || exit 1
+    saw "$form1"
+    read -r fx fy w h <<<"$(settled "$form1")"
+    echo "  statistics window: client ${w}x${h}+${fx}+${fy}, placed by $wm"
+    click "$form1" 336 256 97 49 '"MENU" of the statistics window'
+    wait_shown "$inicio" "the start window"
+    new_match "$inicio"
+    wait_shown "$jogo" "the game window"
+    throw_and_end "$jogo"
+    wait_shown "$form1" "the statistics window"
+    expect_at "$form1" "$fx" "$fy" "statistics window, shown again"
+    click "$form1" 336 256 97 49 '"MENU" of the statistics window'
+    wait_shown "$inicio" "the start window"
+
+    # A window the user dragged by its title bar comes back where it was left.
+    step="start window dragged"
+    read -r x y w h <<<"$(settled "$inicio")"
+    local l r t b
+    read -r l r t b <<<"$(extents_of "$inicio")"
+    local gx=$((x + w / 2)) gy=$((y - t / 2)) i
+    xdotool mousemove --sync "$gx" "$gy" mousedown 1 || fail "xdotool could not press on the title bar"
+    for i in 1 2 3 4 5 6 7 8; do
+        sleep 0.05
+        xdotool mousemove --sync $((gx + 10 * i)) $((gy + 8 * i)) || fail "xdotool could not drag"
+    done
+    sleep 0.1
+    xdotool mouseup 1 || fail "xdotool could not release the title bar"
+    read -r x y w h <<<"$(settled "$inicio")"
+    [ "$x $y" != "263 158" ] || fail "the drag did not move the start window"
+    echo "  start window dragged to $x,$y"
+    click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
+    wait_shown "$ins" "the rules window"
+    wait_hidden "$inicio" "the start window"
+    click "$ins" 504 392 153 41 '"MENU" of the rules window'
+    wait_shown "$inicio" "the start window"
+    expect_at "$inicio" "$x" "$y" "dragged start window, back from the rules"
+    shot "$wm-inicio-arrastada"
+
+    step="SAIR"
+    click "$inicio" 144 200 169 41 '"SAIR"'
+    expect_exit
+}
+
+if [ "$mode" = ecra ]; then
+    size=${3:?$usage}
+    shift 3
+    [ $# -gt 0 ] || fail "$usage"
+    step="desktop $size"
+    start_desktop "$size"
+    for f in "$@"; do visit_all "$size" "$f"; done
+else
+    start_desktop 1280x1024
+    echo "$wm:"
+    trips
+fi
+echo "PASS"
