@@ -190,20 +190,17 @@ wait_new() {
 }
 saw() { seen="$seen$1 "; }
 
-wait_shown() { # wait_shown WID WHAT
-    local end=$((SECONDS + 10))
-    until is_viewable "$1"; do
-        [ "$SECONDS" -lt "$end" ] || fail "$2 did not come back within 10 s"
+wait_viewable() { # wait_viewable yes|no WID WHAT
+    local end=$((SECONDS + 10)) now
+    while :; do
+        if is_viewable "$2"; then now=yes; else now=no; fi
+        [ "$now" = "$1" ] && return 0
+        [ "$SECONDS" -lt "$end" ] || fail "$3 is still $([ "$1" = yes ] && echo hidden || echo visible) after 10 s"
         sleep 0.05
     done
 }
-wait_hidden() { # wait_hidden WID WHAT
-    local end=$((SECONDS + 10))
-    while is_viewable "$1"; do
-        [ "$SECONDS" -lt "$end" ] || fail "$2 is still visible after 10 s"
-        sleep 0.05
-    done
-}
+wait_shown() { wait_viewable yes "$@"; }  # wait_shown WID WHAT
+wait_hidden() { wait_viewable no "$@"; }  # wait_hidden WID WHAT
 
 # settled WID: the client geometry once it has stayed the same for 0.3 s (a
 # window manager may still be placing a window that has just mapped).
