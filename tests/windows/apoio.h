@@ -161,7 +161,10 @@ inline QString Mostrado(QString nome) {
 inline bool MostraNome(const QLineEdit* caixa, const QString& nome) {
     const QString t = caixa->text();
     if (t == Mostrado(nome)) return true;
-    const QString inicio = t.mid(1).chopped(2);
+    QString inicio = t.mid(1).chopped(2);
+    // Cut inside a joining script, the last letter keeps its joined form
+    // through a zero width joiner before the ellipsis.
+    if (inicio.endsWith(QChar(u'\u200D'))) inicio.chop(1);
     return t.startsWith(QChar(u'\u2068')) && t.endsWith(QStringLiteral("\u2026\u2069")) &&
            Mostrado(nome).mid(1).startsWith(inicio) &&
            caixa->fontMetrics().horizontalAdvance(t) < caixa->contentsRect().width();
