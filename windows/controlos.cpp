@@ -260,6 +260,13 @@ void Janela::paintEvent(QPaintEvent*) {
     // Queued, so that it runs once this frame, the controls' included, is out.
     if (auto depois = std::exchange(depoisDoPrimeiroQuadro_, nullptr))
         QTimer::singleShot(0, this, std::move(depois));
+    // Before the controls draw their text, each gets a face that is installed.
+    if (std::exchange(facesPorVerificar_, false)) {
+        for (QWidget* controlo : findChildren<QWidget*>()) {
+            const QFont instalada = FaceInstalada(controlo->font());
+            if (instalada != controlo->font()) controlo->setFont(instalada);
+        }
+    }
     QPainter pintor(this);
     pintor.fillRect(rect(), corFundo_);
     // Decoded at the first paint: the start window maps before it needs it.

@@ -100,6 +100,7 @@ private:
     std::function<void()> depoisDoPrimeiroQuadro_;
     QColor corFundo_;
     const char* fundoPorDecodificar_ = nullptr;
+    bool facesPorVerificar_ = true;
     QPixmap fundo_;
 };
 

@@ -1,7 +1,8 @@
 #include "modal.h"
 
+#include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
-#include <wayland-client.h>
+#include <wayland-client-core.h>
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -13,11 +14,61 @@
 namespace velkaro::janelas {
 namespace {
 
+// The Wayland client library, as Qt's Wayland platform has loaded it. The
+// program does not link it: on X11 it would only lengthen the start.
+struct Wayland {
+    decltype(&wl_display_create_queue) criarFila;
+    decltype(&wl_event_queue_destroy) destruirFila;
+    decltype(&wl_proxy_create_wrapper) criarEmbrulho;
+    decltype(&wl_proxy_wrapper_destroy) destruirEmbrulho;
+    decltype(&wl_proxy_set_queue) definirFila;
+    decltype(&wl_proxy_add_listener) ouvir;
+    decltype(&wl_proxy_marshal_flags) pedir;
+    decltype(&wl_proxy_get_version) versao;
+    decltype(&wl_proxy_destroy) destruir;
+    decltype(&wl_display_roundtrip_queue) idaEVolta;
+    decltype(&wl_display_flush) despachar;
+    const wl_interface* registo;     // wl_registry_interface
+    const wl_interface* superficie;  // wl_surface_interface
+};
+
+template <typename T>
+bool Simbolo(void* biblioteca, const char* nome, T& destino) {
+    destino = reinterpret_cast<T>(dlsym(biblioteca, nome));
+    return destino != nullptr;
+}
+
+// Null where the library is not loaded or lacks a function.
+const Wayland* Biblioteca() {
+    static const Wayland* const wayland = []() -> const Wayland* {
+        void* b = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (!b) return nullptr;
+        static Wayland w;
+        const bool completa =
+            Simbolo(b, "wl_display_create_queue", w.criarFila) &&
+            Simbolo(b, "wl_event_queue_destroy", w.destruirFila) &&
+            Simbolo(b, "wl_proxy_create_wrapper", w.criarEmbrulho) &&
+            Simbolo(b, "wl_proxy_wrapper_destroy", w.destruirEmbrulho) &&
+            Simbolo(b, "wl_proxy_set_queue", w.definirFila) &&
+            Simbolo(b, "wl_proxy_add_listener", w.ouvir) &&
+            Simbolo(b, "wl_proxy_marshal_flags", w.pedir) &&
+            Simbolo(b, "wl_proxy_get_version", w.versao) &&
+            Simbolo(b, "wl_proxy_destroy", w.destruir) &&
+            Simbolo(b, "wl_display_roundtrip_queue", w.idaEVolta) &&
+            Simbolo(b, "wl_display_flush", w.despachar) &&
+            Simbolo(b, "wl_registry_interface", w.registo) &&
+            Simbolo(b, "wl_surface_interface", w.superficie);
+        // The handle stays open: Qt's platform keeps the library loaded anyway.
+        return completa ? &w : nullptr;
+    }();
+    return wayland;
+}
+
 // What this program uses of version 1 of gtk_shell1 and gtk_surface1: the
 // requests up to set_modal, and every event of that version, which the
 // client library must be able to read even though nothing listens.
 extern const wl_interface InterfaceSuperficie;
-const wl_interface* tiposObterSuperficie[] = {&InterfaceSuperficie, &wl_surface_interface};
+const wl_interface* tiposObterSuperficie[] = {&InterfaceSuperficie, nullptr};  // wl_surface, at load
 const wl_interface* semTipos[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 const wl_message pedidosShell[] = {{"get_gtk_surface", "no", tiposObterSuperficie}};
 const wl_message eventosShell[] = {{"capabilities", "u", semTipos}};
@@ -29,55 +80,68 @@ const wl_interface InterfaceSuperficie = {"gtk_surface1",    1, 2,
                                           pedidosSuperficie, 1, eventosSuperficie};
 constexpr std::uint32_t ObterSuperficie = 0;  // gtk_shell1.get_gtk_surface
 constexpr std::uint32_t DefinirModal = 1;     // gtk_surface1.set_modal
+constexpr std::uint32_t ObterRegisto = 1;     // wl_display.get_registry
+constexpr std::uint32_t Ligar = 0;            // wl_registry.bind
+
+// wl_registry's two events.
+struct OuvinteDoRegisto {
+    void (*anunciado)(void*, wl_proxy*, std::uint32_t, const char*, std::uint32_t);
+    void (*retirado)(void*, wl_proxy*, std::uint32_t);
+};
 
 wl_display* Ecra() {
     return static_cast<wl_display*>(
         QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
 }
 
-void AoAnunciar(void* dados, wl_registry* registo, std::uint32_t nome, const char* interface,
+void AoAnunciar(void* dados, wl_proxy* registo, std::uint32_t nome, const char* interface,
                 std::uint32_t) {
     if (std::strcmp(interface, InterfaceShell.name) != 0) return;
     *static_cast<wl_proxy**>(dados) =
-        static_cast<wl_proxy*>(wl_registry_bind(registo, nome, &InterfaceShell, 1));
+        Biblioteca()->pedir(registo, Ligar, &InterfaceShell, 1, 0, nome, InterfaceShell.name, 1u,
+                            nullptr);
 }
-void AoRetirar(void*, wl_registry*, std::uint32_t) {}
-const wl_registry_listener OuvinteDoRegisto{AoAnunciar, AoRetirar};
+void AoRetirar(void*, wl_proxy*, std::uint32_t) {}
+const OuvinteDoRegisto Ouvinte{AoAnunciar, AoRetirar};
 
 // Looked up once, at the first dialog, on a queue of its own so that Qt's
 // events are not dispatched here. Null where the compositor has no gtk_shell1.
-wl_proxy* Shell(wl_display* ecra) {
-    static wl_proxy* const shell = [ecra] {
+wl_proxy* Shell(const Wayland& wl, wl_display* ecra) {
+    static wl_proxy* const shell = [&wl, ecra] {
         wl_proxy* encontrado = nullptr;
-        wl_event_queue* fila = wl_display_create_queue(ecra);
-        auto* embrulho = static_cast<wl_display*>(wl_proxy_create_wrapper(ecra));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(embrulho), fila);
-        wl_registry* registo = wl_display_get_registry(embrulho);
-        wl_registry_add_listener(registo, &OuvinteDoRegisto, &encontrado);
-        wl_display_roundtrip_queue(ecra, fila);
+        wl_event_queue* fila = wl.criarFila(ecra);
+        auto* embrulho = static_cast<wl_proxy*>(wl.criarEmbrulho(ecra));
+        wl.definirFila(embrulho, fila);
+        wl_proxy* registo =
+            wl.pedir(embrulho, ObterRegisto, wl.registo, wl.versao(embrulho), 0, nullptr);
+        wl.ouvir(registo, reinterpret_cast<void (**)()>(const_cast<OuvinteDoRegisto*>(&Ouvinte)),
+                 &encontrado);
+        wl.idaEVolta(ecra, fila);
         // Its events, and those of the surfaces it makes, go where Qt's go.
-        if (encontrado) wl_proxy_set_queue(encontrado, nullptr);
-        wl_registry_destroy(registo);
-        wl_proxy_wrapper_destroy(embrulho);
-        wl_event_queue_destroy(fila);
+        if (encontrado) wl.definirFila(encontrado, nullptr);
+        wl.destruir(registo);
+        wl.destruirEmbrulho(embrulho);
+        wl.destruirFila(fila);
         return encontrado;
     }();
     return shell;
 }
 
 void Anunciar(QWindow* janela) {
+    const Wayland* wl = Biblioteca();
     wl_display* ecra = Ecra();
-    if (!ecra) return;
-    wl_proxy* shell = Shell(ecra);
+    if (!wl || !ecra) return;
+    tiposObterSuperficie[1] = wl->superficie;
+    wl_proxy* shell = Shell(*wl, ecra);
     auto* superficie = static_cast<wl_proxy*>(
         QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", janela));
     if (!shell || !superficie) return;
-    wl_proxy* gtk = wl_proxy_marshal_flags(shell, ObterSuperficie, &InterfaceSuperficie, 1, 0,
-                                           nullptr, superficie);
-    wl_proxy_marshal_flags(gtk, DefinirModal, nullptr, 1, 0);
-    wl_display_flush(ecra);
+    wl_proxy* gtk =
+        wl->pedir(shell, ObterSuperficie, &InterfaceSuperficie, 1, 0, nullptr, superficie);
+    wl->pedir(gtk, DefinirModal, nullptr, 1, 0);
+    wl->despachar(ecra);
     // Version 1 has no destructor request: only the proxy goes with the dialog.
-    QObject::connect(janela, &QObject::destroyed, [gtk] { wl_proxy_destroy(gtk); });
+    QObject::connect(janela, &QObject::destroyed, [wl, gtk] { wl->destruir(gtk); });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "unidades.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLocale>
 #include <QPalette>
 #include <QStringList>
@@ -65,21 +67,50 @@ QColor Cor(CorVB cor) {
 QFont Fonte(const Letra& letra) {
     QFont fonte;
     bool negrito = letra.negrito;
-    QStringList familias{QString::fromLatin1(letra.face)};
+    QString familia = QString::fromLatin1(letra.face);
     for (const auto& s : Substitutas) {
         if (std::strcmp(s.face, letra.face) == 0) {
-            familias.clear();
-            for (const char* f : s.familias) familias << QString::fromLatin1(f);
+            familia = QString::fromLatin1(s.familias.front());
             negrito = negrito || s.sempreNegrito;
             break;
         }
     }
-    fonte.setFamilies(familias);
+    fonte.setFamilies({familia});
     fonte.setPixelSize(PixelsDaFonte(letra.pontos));
     fonte.setWeight(negrito ? QFont::Bold : QFont::Normal);
     fonte.setItalic(false);
     fonte.setUnderline(false);
     fonte.setStrikeOut(false);
+    return fonte;
+}
+
+QFont PrimeiraInstalada(const QFont& fonte, const QStringList& familias) {
+    QFont escolhida = fonte;
+    // Qt draws the first family where it is installed. Asking it so loads what
+    // drawing loads; asking fontconfig by name would cost more.
+    escolhida.setFamilies({familias.front()});
+    if (QFontInfo(escolhida).family().compare(familias.front(), Qt::CaseInsensitive) == 0)
+        return escolhida;
+    const QStringList instaladas = QFontDatabase::families();
+    for (const QString& familia : familias) {
+        if (instaladas.contains(familia, Qt::CaseInsensitive)) {
+            escolhida.setFamilies({familia});
+            return escolhida;
+        }
+    }
+    escolhida.setFamilies(familias);
+    return escolhida;
+}
+
+QFont FaceInstalada(const QFont& fonte) {
+    const QStringList pedidas = fonte.families();
+    if (pedidas.size() != 1) return fonte;
+    for (const auto& s : Substitutas) {
+        if (pedidas.front() != QLatin1String(s.familias.front())) continue;
+        QStringList familias;
+        for (const char* f : s.familias) familias << QString::fromLatin1(f);
+        return PrimeiraInstalada(fonte, familias);
+    }
     return fonte;
 }
 

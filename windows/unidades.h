@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 
@@ -31,7 +32,17 @@ struct Letra {
     double pontos;
     bool negrito;
 };
+// The font names one family, the face's first stand-in: a font that names
+// several makes Qt ask fontconfig at once for the whole fallback list of its
+// face, which costs a start window more than drawing its text.
 QFont Fonte(const Letra& letra);
+// The font with the first of its face's stand-ins that is installed, or with
+// all of them, for Qt to choose, where none is; any other font as it is.
+// Loads the font database, which the first text drawn loads anyway.
+QFont FaceInstalada(const QFont& fonte);
+// The font with the first of `familias` that is installed, or with all of
+// them where none is.
+QFont PrimeiraInstalada(const QFont& fonte, const QStringList& familias);
 // Controls that name no font: the stand-in of the old platform's default
 // face, at the size at which the layouts' texts fit their rectangles.
 QFont FontePadrao();

@@ -25,6 +25,9 @@ private slots:
     void coresDoSistema();
     void fontes_data();
     void fontes();
+    void faceInstalada_data();
+    void faceInstalada();
+    void faceInstaladaDasSubstitutas();
     void fontesPartilhadas();
     void textos();
 };
@@ -123,12 +126,49 @@ void TestUnidades::fontes() {
     QFETCH(QString, familia);
     const QByteArray latin1 = face.toLatin1();
     const QFont fonte = Fonte({latin1.constData(), 12, negrito});
-    QCOMPARE(fonte.families().first(), familia);
+    QCOMPARE(fonte.families(), QStringList{familia});
     QCOMPARE(fonte.pixelSize(), 16);
     QTEST(fonte.bold(), "negritoVisto");
     QVERIFY(!fonte.italic() && !fonte.underline() && !fonte.strikeOut());
     // The stand-in is installed, so the face asked for is the face drawn.
     QVERIFY2(QFontInfo(fonte).family().contains(familia), qPrintable(QFontInfo(fonte).family()));
+}
+
+void TestUnidades::faceInstalada_data() {
+    QTest::addColumn<QStringList>("familias");
+    QTest::addColumn<QStringList>("escolhidas");
+    const QString nenhuma = QStringLiteral("Face Que Nao Existe");
+    const QString outra = QStringLiteral("Outra Face Que Nao Existe");
+    QTest::newRow("first installed") << QStringList{"Liberation Sans", "DejaVu Sans"}
+                                     << QStringList{"Liberation Sans"};
+    QTest::newRow("first missing") << QStringList{nenhuma, "Liberation Serif", "Liberation Sans"}
+                                   << QStringList{"Liberation Serif"};
+    QTest::newRow("none installed") << QStringList{nenhuma, outra} << QStringList{nenhuma, outra};
+}
+
+void TestUnidades::faceInstalada() {
+    QFETCH(QStringList, familias);
+    QFont pedida;
+    pedida.setPixelSize(13);
+    pedida.setBold(true);
+    const QFont escolhida = PrimeiraInstalada(pedida, familias);
+    QTEST(escolhida.families(), "escolhidas");
+    QCOMPARE(escolhida.pixelSize(), 13);
+    QVERIFY(escolhida.bold());
+}
+
+void TestUnidades::faceInstaladaDasSubstitutas() {
+    // Every stand-in the table names first is installed here: the font stays.
+    const QFont padrao = FontePadrao();
+    QCOMPARE(FaceInstalada(padrao), padrao);
+    const QFont roteiro = Fonte({"Script MT Bold", 12, false});
+    QCOMPARE(FaceInstalada(roteiro), roteiro);
+    // A family the table does not start with, or a font of several, is left alone.
+    QFont outra;
+    outra.setFamilies({"Arimo"});
+    QCOMPARE(FaceInstalada(outra).families(), QStringList{"Arimo"});
+    outra.setFamilies({"Face Que Nao Existe", "Liberation Sans"});
+    QCOMPARE(FaceInstalada(outra).families(), outra.families());
 }
 
 void TestUnidades::fontesPartilhadas() {
