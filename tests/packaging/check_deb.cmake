@@ -120,4 +120,4 @@ if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
 endif()
 
 file(SIZE "${debs}" size)
-message(STATUS "${debs}: ${size} bytes\nDepends: ${depends}\nRecommends: ${recommends}")
+message(STATUS "${debs}: ${size} bytes\nDepends: ${depends}")
