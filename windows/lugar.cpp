@@ -37,10 +37,13 @@ QRect AreaDisponivel(const QWidget& janela, const QRect& cliente) {
     return ecra->availableGeometry();
 }
 
+// Asked of the platform window, which reads the frame again after every
+// configure: the widget's own frame geometry is kept from the first time it
+// was asked, and a window manager still framing the window may have answered
+// then with an empty frame.
 QMargins Margens(const QWidget& janela) {
-    const QRect c = janela.geometry();
-    const QRect q = janela.frameGeometry();
-    return {c.left() - q.left(), c.top() - q.top(), q.right() - c.right(), q.bottom() - c.bottom()};
+    const QWindow* nativa = janela.windowHandle();
+    return nativa ? nativa->frameMargins() : QMargins();
 }
 
 }  // namespace
