@@ -256,10 +256,17 @@ void Janela::DepoisDoPrimeiroQuadro(std::function<void()> depois) {
     depoisDoPrimeiroQuadro_ = std::move(depois);
 }
 
-void Janela::paintEvent(QPaintEvent*) {
-    // Queued, so that it runs once this frame, the controls' included, is out.
-    if (auto depois = std::exchange(depoisDoPrimeiroQuadro_, nullptr))
-        QTimer::singleShot(0, this, std::move(depois));
+// What the first frame needs besides drawing: the faces (which loads the font
+// database) and the background. Nothing of it may delay the map, so it waits
+// until the request to map has gone out; while the window manager frames and
+// maps the window, the program would otherwise only wait for it.
+void Janela::showEvent(QShowEvent* evento) {
+    if (facesPorVerificar_ || fundoPorDecodificar_)
+        QTimer::singleShot(0, this, [this] { PrepararQuadro(); });
+    QWidget::showEvent(evento);
+}
+
+void Janela::PrepararQuadro() {
     // Before the controls draw their text, each gets a face that is installed.
     if (std::exchange(facesPorVerificar_, false)) {
         for (QWidget* controlo : findChildren<QWidget*>()) {
@@ -267,11 +274,18 @@ void Janela::paintEvent(QPaintEvent*) {
             if (instalada != controlo->font()) controlo->setFont(instalada);
         }
     }
-    QPainter pintor(this);
-    pintor.fillRect(rect(), corFundo_);
-    // Decoded at the first paint: the start window maps before it needs it.
     if (const char* recurso = std::exchange(fundoPorDecodificar_, nullptr))
         fundo_ = QPixmap(QString::fromLatin1(recurso));
+}
+
+void Janela::paintEvent(QPaintEvent*) {
+    // Queued, so that it runs once this frame, the controls' included, is out.
+    if (auto depois = std::exchange(depoisDoPrimeiroQuadro_, nullptr))
+        QTimer::singleShot(0, this, std::move(depois));
+    // Where the frame comes before the preparation's turn.
+    PrepararQuadro();
+    QPainter pintor(this);
+    pintor.fillRect(rect(), corFundo_);
     // At its own size in the top-left corner, whatever the window's size.
     if (!fundo_.isNull()) pintor.drawPixmap(0, 0, fundo_);
 }

@@ -86,10 +86,14 @@ public:
     virtual void Carregar() {}
     // Runs `depois` once, as soon as the window's first frame has been drawn.
     void DepoisDoPrimeiroQuadro(std::function<void()> depois);
+    // The first frame's faces and background are ready; that work waits until
+    // the window has been asked to map.
+    bool QuadroPreparado() const { return !facesPorVerificar_ && !fundoPorDecodificar_; }
 
 protected:
     // What the title bar's close button does; by default the window only hides.
     virtual void AoFechar() { hide(); }
+    void showEvent(QShowEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     // A button's click runs the handler; dialogs opened by it are parented to
@@ -97,6 +101,8 @@ protected:
     void AoClicar(QPushButton* botao, std::function<void()> manipulador);
 
 private:
+    void PrepararQuadro();
+
     std::function<void()> depoisDoPrimeiroQuadro_;
     QColor corFundo_;
     const char* fundoPorDecodificar_ = nullptr;

@@ -67,16 +67,19 @@ void TestNavegacao::arranque() {
     QVERIFY(Dialogs::requests().empty());
 }
 
-// The start window goes on the screen without waiting for the game window or
-// the icon; both come by themselves after its first frame, as the load step
+// The start window goes on the screen without waiting for the game window, the
+// icon, its fonts or its background; the fonts and background are ready by its
+// first frame, and the others come by themselves after it, as the load step
 // leaves the game window.
 void TestNavegacao::arranqueEmDoisTempos() {
     ComecarSemEsperar();
     QCOMPARE(Visiveis(), QString("Inicio"));
+    QVERIFY(!Inicio().QuadroPreparado());
     QVERIFY(!Existe(NomeDeJanela::Jogo));
     QVERIFY(Inicio().windowIcon().isNull());
 
     QVERIFY(QTest::qWaitFor([] { return Existe(NomeDeJanela::Jogo); }));
+    QVERIFY(Inicio().QuadroPreparado());
     QCOMPARE(Visiveis(), QString("Inicio"));
     QCOMPARE(Jogo().LblJog1->text(), QString());
     QCOMPARE(Jogo().LblJog2->text(), QString());
