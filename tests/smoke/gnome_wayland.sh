@@ -97,9 +97,13 @@ until [ -S "$runtime/wayland-0" ] && shell_eval 1 2>/dev/null | grep -q true; do
 done
 export WAYLAND_DISPLAY=wayland-0
 
+# Without the Shell's animations a window is where it will stay once it is
+# shown: a click or a screenshot never meets one still sliding in.
+shell_eval "imports.ui.main.overview.hide(); imports.ui.main.messageTray.bannerBlocked = true;
+new imports.gi.Gio.Settings({schema_id: 'org.gnome.desktop.interface'}).set_boolean('enable-animations', false);
+imports.gi.St.Settings.get().enable_animations ? 0 : 1" >/dev/null
 # The Shell's virtual devices and a listing of its windows: id, title, type
 # (0 normal, 4 modal dialog), frame x, y, width, height, shown, parent id.
-shell_eval "imports.ui.main.overview.hide(); imports.ui.main.messageTray.bannerBlocked = true; 1" >/dev/null
 shell_eval '
 const Clutter = imports.gi.Clutter;
 const seat = Clutter.get_default_backend().get_default_seat();
