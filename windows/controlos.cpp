@@ -55,28 +55,47 @@ private:
     const char* recurso_;
 };
 
-// A text box that remembers how it showed the last few names, so that a throw
-// which shows one of them again lays out no more than the shortened text.
+// The text each of the last few names was shown as at a width, so that showing
+// one of them again lays out no more than that text: a name of thousands of
+// letters is shortened once, not at every throw.
+class NomesLembrados {
+public:
+    // The text for `nome` at `largura`; `fazer(largura)` works it out the
+    // first time.
+    template <typename Fazer>
+    const QString& TextoDe(const Texto& nome, qreal largura, Fazer fazer) {
+        auto lembrado = std::find_if(lembrados_.begin(), lembrados_.end(), [&](const Lembrado& l) {
+            return l.largura == largura && l.nome == nome;
+        });
+        if (lembrado == lembrados_.end()) {
+            if (lembrados_.size() == Maximo) lembrados_.pop_back();
+            lembrados_.insert(lembrados_.begin(), {nome, largura, fazer(largura)});
+            lembrado = lembrados_.begin();
+        }
+        return lembrado->texto;
+    }
+
+private:
+    struct Lembrado {
+        Texto nome;
+        qreal largura;
+        QString texto;
+    };
+    // Both players' names, and the previous match's.
+    static constexpr std::size_t Maximo = 4;
+    std::vector<Lembrado> lembrados_;  // the last used first
+};
+
+// A text box that remembers how it showed the last few names.
 class CaixaComMemoria final : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
     // The text that shows `nome`, worked out once per name and width.
     const QString& Mostrado(const Texto& nome) {
-        const qreal largura = LarguraUtil();
-        if (largura != larguraLembrada_) {
-            lembrados_.clear();
-            larguraLembrada_ = largura;
-        }
-        auto lembrado = std::find_if(lembrados_.begin(), lembrados_.end(),
-                                     [&](const Lembrado& l) { return l.nome == nome; });
-        if (lembrado == lembrados_.end()) {
-            if (lembrados_.size() == MaximoLembrados) lembrados_.pop_back();
-            lembrados_.insert(lembrados_.begin(),
-                              {nome, TextoComNome(font(), largura, {}, Q(nome), {})});
-            lembrado = lembrados_.begin();
-        }
-        return lembrado->mostrado;
+        return lembrados_.TextoDe(nome, LarguraUtil(), [&](qreal largura) {
+            return TextoComNome(font(), largura, {}, Q(nome), {});
+        });
     }
 
     std::optional<Texto> nomeMostrado;  // the name the box shows, if it shows one
@@ -97,14 +116,7 @@ private:
                std::max(0, -metrica.minRightBearing());
     }
 
-    struct Lembrado {
-        Texto nome;
-        QString mostrado;
-    };
-    // Both players' names, and the previous match's.
-    static constexpr std::size_t MaximoLembrados = 4;
-    std::vector<Lembrado> lembrados_;  // the last used first
-    qreal larguraLembrada_ = -1;
+    NomesLembrados lembrados_;
 };
 
 // The widest a name's tooltip is: half the screen.
@@ -375,27 +387,14 @@ void DefinirTexto(QLineEdit* caixa, const Texto& nome) {
 }
 
 QString NomeDito(const Texto& nome) {
-    struct Lembrado {
-        Texto nome;
-        int largura;
-        QString dito;
-    };
-    static std::vector<Lembrado> lembrados;  // the last used first
-    constexpr std::size_t MaximoLembrados = 4;
-    const int largura = LarguraDaDica(QGuiApplication::primaryScreen());
-    auto lembrado = std::find_if(lembrados.begin(), lembrados.end(), [&](const Lembrado& l) {
-        return l.largura == largura && l.nome == nome;
-    });
-    if (lembrado == lembrados.end()) {
-        const QString nomeQ = Q(nome);
-        const QString dito = nomeQ.trimmed().isEmpty()
-                                 ? QString()
-                                 : TextoComNome(QToolTip::font(), largura, {}, nomeQ, {});
-        if (lembrados.size() == MaximoLembrados) lembrados.pop_back();
-        lembrados.insert(lembrados.begin(), {nome, largura, dito});
-        lembrado = lembrados.begin();
-    }
-    return lembrado->dito;
+    static NomesLembrados lembrados;
+    return lembrados.TextoDe(nome, LarguraDaDica(QGuiApplication::primaryScreen()),
+                           [&](qreal largura) {
+                               const QString nomeQ = Q(nome);
+                               return nomeQ.trimmed().isEmpty()
+                                          ? QString()
+                                          : TextoComNome(QToolTip::font(), largura, {}, nomeQ, {});
+                           });
 }
 
 void CopiarImagem(QLabel* origem, CaixaDeImagem* destino) {
