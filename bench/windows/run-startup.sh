@@ -58,11 +58,11 @@ export DBUS_SESSION_BUS_ADDRESS=$bus_address
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    wm_ready && break
     alive "$wm_pid" || break
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+wm_ready || {
     echo "run-startup.sh: openbox did not start:" >&2
     cat "$work/openbox.log" >&2
     exit 1

@@ -144,10 +144,7 @@ jogo | estatisticas | mensagem)
 esac
 # Time for the last click's handler to finish, even in a sanitizer build.
 sleep 0.5
-if [ -n "${SMOKE_SHOTS:-}" ]; then
-    mkdir -p "$SMOKE_SHOTS" &&
-        import -display "$DISPLAY" -window root "$SMOKE_SHOTS/ecra-perdido-$state.png" 2>/dev/null
-fi
+shot "ecra-perdido-$state"
 
 if [ "$how" = xkill ]; then
     # As xkill does: the server closes the game's connection and goes on.

@@ -41,13 +41,9 @@ for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop dbus-daemon "$wm"; do
     }
 done
 
-xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
-xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
-xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
-
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
-failure_shot=$PWD/lugar-failure-$mode-${3:-}.png
-rm -f "$failure_shot"
+failure_file=$PWD/lugar-failure-$mode-${3:-}.png
+rm -f "$failure_file"
 xvfb_pid='' bus_pid='' wm_pid='' game_pid=''
 step=start-up
 factor=1
@@ -90,10 +86,7 @@ fail() {
         for wid in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
             echo "$wid $(client_of "$wid") [$(extents_of "$wid")] $(title_of "$wid")" >&2
         done
-        if command -v import >/dev/null &&
-            import -display "$DISPLAY" -window root "$failure_shot" 2>/dev/null; then
-            echo "--- screenshot: $failure_shot" >&2
-        fi
+        failure_shot "$failure_file"
     fi
     if [ -s "$work/wm.log" ]; then
         echo "--- $wm's output:" >&2
@@ -104,11 +97,6 @@ fail() {
         tail -n 40 "$work/game.log" >&2
     fi
     exit 1
-}
-
-shot() {
-    [ -n "${SMOKE_SHOTS:-}" ] || return 0
-    mkdir -p "$SMOKE_SHOTS" && import -display "$DISPLAY" -window root "$SMOKE_SHOTS/$1.png" 2>/dev/null
 }
 
 # start_desktop WxH: server, session bus and window manager, which is ready
@@ -126,7 +114,7 @@ start_desktop() {
     esac
     wm_pid=$!
     end=$((SECONDS + 15))
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    until wm_ready; do
         alive "$wm_pid" || fail "$wm ended at start-up"
         [ "$SECONDS" -lt "$end" ] || fail "$wm did not take the screen within 15 s"
         sleep 0.1
@@ -150,9 +138,6 @@ start_game() { # start_game FACTOR
     seen=" "
 }
 
-title_of() {
-    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
-}
 client_of() { # X Y W H of the client area, on the root
     local info
     info=$(xwininfo -id "$1" 2>/dev/null) || return 1

@@ -28,19 +28,6 @@ for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop; do
     }
 done
 
-# The titles are UTF-8 ("INSTRUÇÕES"): in a C or POSIX locale, as CI may have,
-# the tools cannot print them. The game keeps the caller's locale.
-xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
-xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
-
-# title_of WID: the window's _NET_WM_NAME. Not WM_NAME, which xdotool's --name
-# reads: in a C locale Qt writes that one as type STRING (Latin-1) holding UTF-8
-# bytes, and the accents no longer match.
-title_of() {
-    LC_ALL=C.UTF-8 command xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null |
-        sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
-}
-
 # visible_windows TITLE: the game's visible top-level windows with that title.
 visible_windows() {
     local wid
@@ -51,8 +38,8 @@ visible_windows() {
 }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-smoke.XXXXXX")
-failure_shot=$PWD/smoke-failure.png
-rm -f "$failure_shot"
+failure_file=$PWD/smoke-failure.png
+rm -f "$failure_file"
 xvfb_pid=
 game_pid=
 step=start-up
@@ -90,20 +77,12 @@ list_windows() {
         done | grep -v '(has no name)'
 }
 
-shot() {
-    [ -n "${SMOKE_SHOTS:-}" ] || return 0
-    mkdir -p "$SMOKE_SHOTS" && import -display "$DISPLAY" -window root "$SMOKE_SHOTS/$1.png" 2>/dev/null
-}
-
 fail() {
     echo "FAIL during '$step': $*" >&2
     if [ -n "${DISPLAY:-}" ]; then
         echo "--- top-level windows (id, state, geometry, title):" >&2
         list_windows >&2
-        if command -v import >/dev/null &&
-            import -display "$DISPLAY" -window root "$failure_shot" 2>/dev/null; then
-            echo "--- screenshot: $failure_shot" >&2
-        fi
+        failure_shot "$failure_file"
     fi
     if [ -s "$work/xvfb.log" ]; then
         echo "--- Xvfb's output:" >&2

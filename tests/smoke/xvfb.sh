@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Sourced by smoke.sh and bench/windows/run-startup.sh: a private Xvfb server.
+# Sourced by the smoke scripts and bench/windows/run-startup.sh: a private Xvfb
+# server, and the tools they look at its windows with.
 
 # alive PID: true while the process runs (an ended child stays a zombie until
 # it is waited for, and kill -0 still finds a zombie).
@@ -59,5 +60,37 @@ stop_xvfb() {
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
         xvfb_pid=
+    fi
+}
+
+# The titles are UTF-8 ("INSTRUÇÕES"): in a C or POSIX locale, as CI may have,
+# the tools cannot print them. The game keeps the caller's locale.
+xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
+xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
+xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
+
+# title_of WID: the window's _NET_WM_NAME. Not WM_NAME, which xdotool's --name
+# reads: in a C locale Qt writes that one as type STRING (Latin-1) holding UTF-8
+# bytes, and the accents no longer match.
+title_of() {
+    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+
+# wm_ready: a window manager has claimed the screen.
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# shot NAME: with SMOKE_SHOTS=<dir>, a screenshot of the whole screen saved
+# there as NAME.png.
+shot() {
+    [ -n "${SMOKE_SHOTS:-}" ] || return 0
+    mkdir -p "$SMOKE_SHOTS" && import -display "$DISPLAY" -window root "$SMOKE_SHOTS/$1.png" 2>/dev/null
+}
+
+# failure_shot FILE: a screenshot of the whole screen in FILE, said on stderr.
+failure_shot() {
+    if command -v import >/dev/null && import -display "$DISPLAY" -window root "$1" 2>/dev/null; then
+        echo "--- screenshot: $1" >&2
     fi
 }
