@@ -3,6 +3,7 @@
 #include "Inicio.h"
 #include "Jogo.h"
 #include "programa.h"
+#include "velkaro/formato.h"
 
 namespace velkaro::janelas {
 namespace {

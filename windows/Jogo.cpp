@@ -6,6 +6,9 @@
 #include "Inicio.h"
 #include "acessibilidade.h"
 #include "programa.h"
+#include "velkaro/estatisticas.h"
+#include "velkaro/formato.h"
+#include "velkaro/lancamento.h"
 #include "velkaro/recursos.h"
 
 namespace velkaro::janelas {

@@ -16,7 +16,7 @@
 
 #include "sessao.h"
 #include "unidades.h"
-#include "velkaro/partida.h"
+#include "velkaro/texto.h"
 
 namespace velkaro::janelas {
 

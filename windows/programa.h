@@ -3,6 +3,7 @@
 // lives until the program ends.
 #pragma once
 
+#include "velkaro/gerador.h"
 #include "velkaro/partida.h"
 
 namespace velkaro::janelas {

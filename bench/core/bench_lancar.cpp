@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "velkaro/gerador.h"
+#include "velkaro/lancamento.h"
 #include "velkaro/partida.h"
 
 namespace {

@@ -18,6 +18,8 @@
 #include "Jogo.h"
 #include "dialogos.h"
 #include "programa.h"
+#include "velkaro/formato.h"
+#include "velkaro/lancamento.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <random>
 
-#include "velkaro/partida.h"
+#include "velkaro/gerador.h"
 
 namespace velkaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "velkaro/partida.h"
+#include "velkaro/lancamento.h"
 
 namespace velkaro {
 namespace {

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "velkaro/gerador.h"
 #include "velkaro/partida.h"
+#include "velkaro/texto.h"
 
 namespace velkaro {
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "apoio.h"
+#include "velkaro/estatisticas.h"
+#include "velkaro/formato.h"
 #include "velkaro/partida.h"
 
 using namespace velkaro;

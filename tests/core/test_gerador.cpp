@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "velkaro/gerador.h"
+#include "velkaro/lancamento.h"
 #include "velkaro/partida.h"
 
 using namespace velkaro;

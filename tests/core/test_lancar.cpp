@@ -7,6 +7,8 @@
 #include <string>
 
 #include "apoio.h"
+#include "velkaro/formato.h"
+#include "velkaro/lancamento.h"
 #include "velkaro/partida.h"
 
 using namespace velkaro;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "apoio.h"
+#include "velkaro/formato.h"
+#include "velkaro/lancamento.h"
 #include "velkaro/partida.h"
 
 using namespace velkaro;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "apoio.h"
+#include "velkaro/formato.h"
 
 using namespace apoio;
 
