@@ -126,16 +126,20 @@ endif()
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The VELKARO developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# In English, as Debian's descriptions are; the game itself speaks Portuguese.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice game for two players on one computer")
 # Lines under 80 columns; an empty line, which the .deb generator turns into
 # " .", parts the paragraphs.
 set(CPACK_PACKAGE_DESCRIPTION
-"Um jogo de dados para dois jogadores que partilham o mesmo computador.
-Em cada jogada lançam-se três dados: a soma 10 dá um ponto ao jogador A,
-a soma 9 dá um ponto ao jogador B.
+"A dice game for two players who share one computer. Every throw rolls
+three dice: a sum of 10 scores a point for player A, a sum of 9 a point
+for player B.
 
-No fim da partida o jogo mostra o número de jogadas, as vitórias de cada
-jogador e a frequência relativa das suas vitórias.")
+At the end of a match the game shows the number of plays, each player's
+wins and each player's relative frequency of wins.
+
+The game is in Portuguese: its windows, rules and messages are written in
+Portuguese only.")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -5,24 +5,13 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <vector>
 
+#include "opcoes.h"
+
 namespace velkaro::janelas {
 namespace {
-
-// The value after -name or --name, as QGuiApplication reads its options.
-QString Opcao(int argc, const char* const* argv, const char* nome) {
-    QString valor;
-    for (int i = 1; i + 1 < argc; ++i) {
-        const char* opcao = argv[i];
-        if (opcao[0] != '-') continue;
-        if (opcao[1] == '-') ++opcao;
-        if (std::strcmp(opcao + 1, nome) == 0) valor = QString::fromLocal8Bit(argv[++i]);
-    }
-    return valor;
-}
 
 // "xcb:option=value" is the platform xcb.
 QString Base(const QString& plataforma) {
@@ -119,9 +108,9 @@ void Tratar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& t
 
 PedidoDeEcra PedidoDoAmbiente(int argc, const char* const* argv) {
     PedidoDeEcra p;
-    p.plataforma = Opcao(argc, argv, "platform");
+    p.plataforma = ValorDaOpcaoDoQt(argc, argv, "platform");
     if (p.plataforma.isEmpty()) p.plataforma = qEnvironmentVariable("QT_QPA_PLATFORM");
-    p.ecraX = Opcao(argc, argv, "display");
+    p.ecraX = ValorDaOpcaoDoQt(argc, argv, "display");
     if (p.ecraX.isEmpty()) p.ecraX = qEnvironmentVariable("DISPLAY");
     p.ecraWayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     p.sessaoWayland = qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";

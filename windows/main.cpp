@@ -1,9 +1,14 @@
 #include <QApplication>
 
 #include "ecra.h"
+#include "opcoes.h"
 #include "programa.h"
 
 int main(int argc, char** argv) {
+    // --help, --version and a wrong option are answered here, with no display.
+    const auto linha = velkaro::janelas::LerLinhaDeComando(argc, argv);
+    if (linha.pedido != velkaro::janelas::LinhaDeComando::Pedido::Jogar)
+        return velkaro::janelas::Responder(linha);
     velkaro::janelas::PrepararPlataforma();
     // Without a display the program says so in one line and ends with status 1.
     velkaro::janelas::VigiarArranque(argc, argv);

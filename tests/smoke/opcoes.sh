@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The command line of the real program: --help, --version and an unknown
+# option, each with no display at all and with one running, give their output
+# and status without opening a window; Qt's own options still reach Qt.
+#
+#   opcoes.sh <path to velkaro> <version>
+set -uo pipefail
+here=$(dirname "$(readlink -f "$0")")
+unset DISPLAY XAUTHORITY
+# shellcheck source=SCRIPTDIR/xvfb.sh
+. "$here/xvfb.sh"
+
+game=$(readlink -f "${1:?usage: opcoes.sh <path to velkaro> <version>}")
+version=${2:?usage: opcoes.sh <path to velkaro> <version>}
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-opcoes.XXXXXX")
+xvfb_pid=
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+
+# check WHERE ARG STATUS STDOUT-PATTERN STDERR-PATTERN: runs the game with one
+# argument in an empty folder that may take a core file; the outputs must
+# match the patterns (bash glob patterns) whole.
+check() {
+    local where=$1 arg=$2 want=$3 out_pattern=$4 err_pattern=$5 status out err
+    mkdir -p "$work/run" && cd "$work/run" || exit 1
+    (
+        ulimit -c unlimited 2>/dev/null
+        exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+            timeout 20 "$game" "$arg" >"$work/out" 2>"$work/err" </dev/null
+    )
+    status=$?
+    cd "$work" || exit 1
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+    # shellcheck disable=SC2053
+    if [ "$status" -ne "$want" ] || [[ $out != $out_pattern ]] || [[ $err != $err_pattern ]] ||
+        [ -n "$(ls -A "$work/run")" ]; then
+        echo "FAIL ($where, $arg): status $status, expected $want; folder: $(ls -A "$work/run")" >&2
+        echo "--- standard output:" >&2
+        echo "$out" >&2
+        echo "--- standard error:" >&2
+        echo "$err" >&2
+        failed=1
+    else
+        echo "PASS ($where, $arg): status $status: ${out%%$'\n'*}${err}"
+    fi
+    rm -rf "$work/run"
+}
+
+three_cases() {
+    local usage='Utilização: velkaro \[OPÇÃO...\]'$'\n''*-platform NOME*-display ECRÃ*-style ESTILO*'
+    check "$1" --help 0 "$usage" ''
+    check "$1" --version 0 "velkaro $version" ''
+    check "$1" --bogus 2 '' "velkaro: opção desconhecida '--bogus' (velkaro --help mostra as opções)."
+}
+
+three_cases "no display"
+
+start_xvfb "$work" || {
+    echo "FAIL: no Xvfb server" >&2
+    exit 1
+}
+three_cases "display $DISPLAY"
+# Nothing of those three reached the server.
+windows=$(xwininfo -root -children 2>/dev/null | grep -c '^ *0x' || true)
+[ "$windows" -eq 0 ] || {
+    echo "FAIL: $windows windows on the server after the three cases" >&2
+    failed=1
+}
+
+# Qt's options keep working: with DISPLAY unset, -display names the server,
+# and the first window takes the geometry and title given.
+x_display=$DISPLAY
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    "$game" -display "$x_display" -style Fusion -qwindowgeometry 300x200+40+50 \
+    --qwindowtitle "Qt options" >"$work/game.log" 2>&1 &
+game_pid=$!
+found=
+for _ in $(seq 100); do
+    for wid in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+        [ "$(title_of "$wid")" = "Qt options" ] && found=$wid
+    done
+    [ -n "$found" ] && break
+    alive "$game_pid" || break
+    sleep 0.1
+done
+if [ -z "$found" ]; then
+    echo "FAIL: no window titled 'Qt options' appeared; the game said:" >&2
+    cat "$work/game.log" >&2
+    failed=1
+else
+    geometry=$(xwininfo -id "$found" | sed -n 's/^ *-geometry //p')
+    if [ "$geometry" = 300x200+40+50 ]; then
+        echo "PASS (Qt's options): window 'Qt options' at $geometry"
+    else
+        echo "FAIL (Qt's options): the window is at $geometry, expected 300x200+40+50" >&2
+        failed=1
+    fi
+fi
+exit "$failed"
