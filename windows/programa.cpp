@@ -8,6 +8,7 @@
 #include "Inicio.h"
 #include "Ins.h"
 #include "Jogo.h"
+#include "lugar.h"
 
 namespace velkaro::janelas {
 namespace {
@@ -104,7 +105,24 @@ void PrepararPlataforma() {
     if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) qputenv("NO_AT_BRIDGE", "1");
 }
 
+// Every layout's client area, for the factor the windows are drawn at; when
+// it changes, the windows that exist are laid out again.
+void AjustarJanelasAosEcras() {
+    std::vector<QSize> clientes;
+    for (const Moldura& m : {JanelaJogo::Desenho(), JanelaInicio::Desenho(), JanelaIns::Desenho(),
+                             JanelaForm1::Desenho()})
+        clientes.push_back(Retangulo(m.esquerda, m.topo, m.largura, m.altura).size());
+    AjustarAosEcras(std::move(clientes), [] {
+        auto& e = estado();
+        for (Janela* janela : std::initializer_list<Janela*>{e.jogo.get(), e.inicio.get(),
+                                                             e.ins.get(), e.form1.get()}) {
+            if (janela) janela->Reescalar();
+        }
+    });
+}
+
 void Arrancar() {
+    AjustarJanelasAosEcras();
     // The game window's text boxes lay out their text as they are made, which
     // loads fonts the start window does not show; none of it may delay the
     // start window.
@@ -118,6 +136,7 @@ void DestruirJanelas() {
     auto& e = estado();
     e.arranquePorAcabar = false;
     EsquecerJanelas();
+    EsquecerLugares();
     e.form1.reset();
     e.ins.reset();
     e.inicio.reset();

@@ -3,9 +3,11 @@
 # private Xvfb server with its own session bus.
 #
 #   lugar.sh <path to velkaro> ecra WxH FACTOR...
-#       One screen, under openbox, at each scale factor: the frame of every
-#       window and dialog lies inside the work area; at factor 1 on 1280x1024
-#       each window is where its layout puts it.
+#       One screen, under openbox (mutter with LUGAR_WM=mutter), at each scale
+#       factor: the frame of every window and dialog, and every button, lies
+#       inside the work area; at factor 1 on 1280x1024 each window is where its
+#       layout puts it. A FACTOR is a QT_SCALE_FACTOR, or dpiN for the
+#       desktop's way, Xft.dpi: N in the X resources and no QT_SCALE_FACTOR.
 #   lugar.sh <path to velkaro> voltas openbox|mutter
 #       Windows hidden and shown again, four trips each, come back where they
 #       were; one the user dragged comes back where it was left.
@@ -27,16 +29,16 @@ mode=${2:?$usage}
     exit 1
 }
 case $mode in
-ecra) wm=openbox ;;
+ecra) wm=${LUGAR_WM:-openbox} ;;
 voltas) wm=${3:?$usage} ;;
 *)
     echo "FAIL: $usage" >&2
     exit 1
     ;;
 esac
-for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop dbus-daemon "$wm"; do
+for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop xrdb dbus-daemon "$wm"; do
     command -v "$tool" >/dev/null || {
-        echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils dbus-daemon openbox mutter)" >&2
+        echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils x11-xserver-utils dbus-daemon openbox mutter)" >&2
         exit 1
     }
 done
@@ -126,12 +128,20 @@ start_desktop() {
     read -r area_x area_y area_w area_h <<<"$wa"
 }
 
-start_game() { # start_game FACTOR
-    factor=$1
-    local runtime=$work/runtime
+start_game() { # start_game FACTOR: a QT_SCALE_FACTOR, or dpiN for Xft.dpi: N
+    local runtime=$work/runtime scale
     [ -d "$runtime" ] || mkdir -m 0700 "$runtime"
+    if [[ $1 == dpi* ]]; then
+        factor=$(awk -v d="${1#dpi}" 'BEGIN { print d / 96 }')
+        scale=1
+        echo "Xft.dpi: ${1#dpi}" | xrdb -merge || fail "xrdb could not set Xft.dpi"
+    else
+        factor=$1
+        scale=$1
+        xrdb -remove 2>/dev/null
+    fi
     env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
-        QT_SCALE_FACTOR="$factor" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+        QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
         LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
         "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
@@ -201,21 +211,13 @@ settled() {
 }
 
 # inside START LENGTH AREA-START AREA-LENGTH: a span lies inside the area's
-# span, or starts where the area does when it is the longer of the two. The
-# program places windows in logical pixels: at factor f a frame border of one
-# pixel can only be met to within f - 1 pixels.
+# span. Where a layout cannot fit at the desktop's factor, the program shrinks
+# its windows until every one does.
 inside() {
-    if [ "$2" -gt "$4" ]; then
-        local slack
-        slack=$(awk -v f="$factor" 'BEGIN { s = int(f); if (s < f) s++; print s - 1 }')
-        [ "$1" -ge "$3" ] && [ "$1" -le $(($3 + slack)) ]
-    else
-        [ "$1" -ge "$3" ] && [ $(($1 + $2)) -le $(($3 + $4)) ]
-    fi
+    [ "$1" -ge "$3" ] && [ $(($1 + $2)) -le $(($3 + $4)) ]
 }
 
-# expect_inside WID WHAT: the whole visible frame lies inside the work area;
-# one larger than the work area starts at its top-left corner.
+# expect_inside WID WHAT: the whole visible frame lies inside the work area.
 expect_inside() {
     local x y w h l r t b
     read -r x y w h <<<"$(settled "$1")" || fail "cannot read the geometry of $2"
@@ -234,13 +236,66 @@ expect_at() { # expect_at WID X Y WHAT: the client area's top-left corner
     [ "$x $y" = "$2 $3" ] || fail "$4 is at $x,$y, expected $2,$3"
 }
 
+# The layouts' client sizes at factor 1, and the buttons of each window, as
+# "X Y W H caption" in the layout's pixels.
+layout_sizes="450x359 680x458 637x494 473x350"
+buttons_450x359=("144 104 169 41 JOGAR" "144 152 169 41 REGRAS" "144 200 169 41 SAIR")
+buttons_680x458=("504 392 153 41 MENU")
+buttons_637x494=("240 168 81 73 LANÇAR" "240 296 81 73 MENU" "240 392 81 73 TERMINAR")
+buttons_473x350=("336 256 97 49 MENU")
+
+# layout_of W H: the layout a client area of that size shows (the one of the
+# nearest shape), as WxH.
+layout_of() {
+    local best='' err l
+    for l in $layout_sizes; do
+        err=$(awk -v w="$1" -v h="$2" -v lw="${l%x*}" -v lh="${l#*x}" \
+            'BEGIN { d = w / h - lw / lh; print (d < 0 ? -d : d) }')
+        if [ -z "$best" ] || awk -v a="$err" -v b="$best_err" 'BEGIN { exit !(a < b) }'; then
+            best=$l best_err=$err
+        fi
+    done
+    echo "$best"
+}
+
+# scale_of WID: device pixels per layout pixel of a window of the game: the
+# desktop's factor, times the program's own where it shrank its windows.
+scale_of() {
+    local x y w h l
+    read -r x y w h <<<"$(client_of "$1")" || return 1
+    l=$(layout_of "$w" "$h")
+    awk -v w="$w" -v lw="${l%x*}" 'BEGIN { printf "%.6f", w / lw }'
+}
+
 # click WID X Y W H WHAT: a real click at the centre of a control, whose place
-# is given in the layout's pixels and scaled here.
+# is given in the layout's pixels and scaled here as the window is.
 click() {
-    local cx cy
-    cx=$(awk -v p="$2" -v s="$4" -v f="$factor" 'BEGIN { printf "%d", (p + s / 2) * f }')
-    cy=$(awk -v p="$3" -v s="$5" -v f="$factor" 'BEGIN { printf "%d", (p + s / 2) * f }')
+    local cx cy s
+    s=$(scale_of "$1") || fail "cannot read the geometry of the window of $6"
+    cx=$(awk -v p="$2" -v l="$4" -v f="$s" 'BEGIN { printf "%d", (p + l / 2) * f }')
+    cy=$(awk -v p="$3" -v l="$5" -v f="$s" 'BEGIN { printf "%d", (p + l / 2) * f }')
     xdotool mousemove --sync --window "$1" "$cx" "$cy" click 1 || fail "xdotool could not click $6"
+}
+
+# expect_buttons WID WHAT: every button of the window lies inside the work
+# area, where a mouse can reach it.
+expect_buttons() {
+    local x y w h l s b bx by bw bh name out=''
+    read -r x y w h <<<"$(settled "$1")" || fail "cannot read the geometry of $2"
+    l=$(layout_of "$w" "$h")
+    s=$(awk -v w="$w" -v lw="${l%x*}" 'BEGIN { printf "%.6f", w / lw }')
+    local -n list="buttons_${l}"
+    for b in "${list[@]}"; do
+        read -r bx by bw bh name <<<"$b"
+        read -r bx by bw bh <<<"$(awk -v x="$x" -v y="$y" -v s="$s" -v bx="$bx" -v by="$by" \
+            -v bw="$bw" -v bh="$bh" 'BEGIN { printf "%d %d %d %d", x + bx * s, y + by * s, bw * s, bh * s }')"
+        if [ "$bx" -lt "$area_x" ] || [ "$by" -lt "$area_y" ] ||
+            [ $((bx + bw)) -gt $((area_x + area_w)) ] || [ $((by + bh)) -gt $((area_y + area_h)) ]; then
+            fail "the button $name of $2 (${bw}x${bh}+${bx}+${by}) is not inside the work area ${area_w}x${area_h}+${area_x}+${area_y}"
+        fi
+        out="$out $name"
+    done
+    echo "  $2: buttons inside:$out (scale $s)"
 }
 
 # answer WID: the dialog gets the keyboard and Return accepts it.
@@ -310,15 +365,18 @@ visit_all() { # visit_all SIZE FACTOR
     start_game "$2"
     echo "$name:"
     checked inicio VELKARO "start window" "$name-inicio" 263 158
+    expect_buttons "$inicio" "start window"
     step="$name rules window"
     click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
     checked ins "$rules_title" "rules window" "$name-ins" 263 171
+    expect_buttons "$ins" "rules window"
     click "$ins" 504 392 153 41 '"MENU" of the rules window'
     wait_shown "$inicio" "the start window"
     step="$name name dialogs"
     new_match "$inicio" "$name"
     step="$name game window"
     checked jogo VELKARO "game window" "$name-jogo" 173 107
+    expect_buttons "$jogo" "game window"
     step="$name message"
     click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
     checked dlg VELKARO "message box" "$name-mensagem"
@@ -330,6 +388,7 @@ visit_all() { # visit_all SIZE FACTOR
     wait_shown "$jogo" "the game window"
     throw_and_end "$jogo"
     checked form1 "$stats_title" "statistics window" "$name-form1"
+    expect_buttons "$form1" "statistics window"
     click "$form1" 336 256 97 49 '"MENU" of the statistics window'
     wait_shown "$inicio" "the start window"
     step="$name SAIR"
