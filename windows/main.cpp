@@ -2,6 +2,7 @@
 
 #include "ecra.h"
 #include "programa.h"
+#include "sessao.h"
 
 int main(int argc, char** argv) {
     velkaro::janelas::PrepararPlataforma();
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     // hiding every window or closing a dialog must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    velkaro::janelas::VigiarJanelasDestruidas();
     velkaro::janelas::Arrancar();
     const int estado = QApplication::exec();
     // Windows live for the whole run; they go before the application does.

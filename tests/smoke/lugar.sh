@@ -11,6 +11,14 @@
 #   lugar.sh <path to velkaro> voltas openbox|mutter
 #       Windows hidden and shown again, four trips each, come back where they
 #       were; one the user dragged comes back where it was left.
+#   lugar.sh <path to velkaro> destruida openbox|mutter
+#       Each window and dialog destroyed by another program (xdotool
+#       windowclose) counts as closed by its title bar's button: the game goes
+#       on, and a window destroyed so comes back when it is shown again.
+#   lugar.sh <path to velkaro> sem-barramento
+#       No session bus (under openbox), accessibility asked for: a whole match
+#       plays, and once the game has ended no file is left in its HOME and no
+#       process it caused (a bus daemon libdbus would launch) is still running.
 #
 # SMOKE_SHOTS=<dir> saves a screenshot of each checked step there. On failure
 # the script prints the game's windows and output and saves
@@ -21,7 +29,7 @@ unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=SCRIPTDIR/xvfb.sh
 . "$here/xvfb.sh"
 
-usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | voltas openbox|mutter"
+usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | voltas|destruida openbox|mutter | sem-barramento"
 game=${1:?$usage}
 mode=${2:?$usage}
 [ -x "$game" ] || {
@@ -30,7 +38,8 @@ mode=${2:?$usage}
 }
 case $mode in
 ecra) wm=${LUGAR_WM:-openbox} ;;
-voltas) wm=${3:?$usage} ;;
+voltas | destruida) wm=${3:?$usage} ;;
+sem-barramento) wm=openbox ;;
 *)
     echo "FAIL: $usage" >&2
     exit 1
@@ -47,6 +56,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
 failure_file=$PWD/lugar-failure-$mode-${3:-}.png
 rm -f "$failure_file"
 xvfb_pid='' bus_pid='' wm_pid='' game_pid=''
+game_env=()
 step=start-up
 factor=1
 
@@ -106,10 +116,12 @@ fail() {
 start_desktop() {
     start_xvfb "$work" "$1" || fail "no Xvfb server came up"
     local out end
-    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
-    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
-    bus_pid=$(sed -n 2p <<<"$out")
-    export DBUS_SESSION_BUS_ADDRESS
+    if [ "$mode" != sem-barramento ]; then
+        out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+        DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+        bus_pid=$(sed -n 2p <<<"$out")
+        export DBUS_SESSION_BUS_ADDRESS
+    fi
     case $wm in
     openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
     mutter) mutter --x11 --replace >"$work/wm.log" 2>&1 & ;;
@@ -141,7 +153,7 @@ start_game() { # start_game FACTOR: a QT_SCALE_FACTOR, or dpiN for Xft.dpi: N
         xrdb -remove 2>/dev/null
     fi
     env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
-        QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+        QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" ${game_env[@]+"${game_env[@]}"} \
         LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
         "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
@@ -487,6 +499,145 @@ trips() {
     expect_exit
 }
 
+# --- no session bus ----------------------------------------------------------
+# on_display: the processes, other than the server, that hold our DISPLAY in
+# their environment, as "PID NAME" lines.
+on_display() {
+    local env p
+    for env in /proc/[0-9]*/environ; do
+        p=${env#/proc/}
+        p=${p%/environ}
+        [ "$p" = "$xvfb_pid" ] && continue
+        { tr '\0' '\n' <"$env"; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" || continue
+        echo "$p $(cat "/proc/$p/comm" 2>/dev/null)"
+    done
+}
+
+no_bus() {
+    local inicio jogo form1 home=$work/home before after
+    command -v dbus-launch >/dev/null ||
+        fail "dbus-launch is missing (Debian package dbus-x11): without it libdbus has nothing to launch"
+    mkdir -m 0700 "$home"
+    before=$(on_display)
+    game_env=(HOME="$home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    step="start-up with no session bus"
+    start_game 1
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+    step="a match with no session bus"
+    new_match "$inicio"
+    jogo=$(wait_new VELKARO "the game window") || exit 1
+    saw "$jogo"
+    throw_and_end "$jogo"
+    form1=$(wait_new "$stats_title" "the statistics window") || exit 1
+    saw "$form1"
+    click "$form1" 336 256 97 49 '"MENU" of the statistics window'
+    wait_shown "$inicio" "the start window"
+    step="SAIR with no session bus"
+    click "$inicio" 144 200 169 41 '"SAIR"'
+    expect_exit
+    echo "  a whole match played, SAIR ended the game with status 0"
+    after=$(on_display)
+    [ "$after" = "$before" ] ||
+        fail "processes outlive the game: $(comm -13 <(sort <<<"$before") <(sort <<<"$after") | tr '\n' ' ')"
+    echo "  no process outlives the game"
+    [ -z "$(find "$home" -mindepth 1 -print -quit)" ] ||
+        fail "the game left files in its HOME: $(find "$home" -mindepth 1 | tr '\n' ' ')"
+    echo "  no file in HOME"
+    if grep -q . "$work/game.log"; then
+        cat "$work/game.log" >&2
+        fail "the game wrote to its output"
+    fi
+}
+
+# --- windows destroyed from outside ------------------------------------------
+# destroy WID WHAT: another program destroys the window, without asking.
+destroy() {
+    xdotool windowclose "$1" 2>/dev/null || fail "xdotool could not destroy $2"
+    alive "$game_pid" || fail "the game ended when $2 was destroyed"
+}
+
+destroyed() {
+    local inicio ins jogo dlg form1
+    step="start-up"
+    start_game 1
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+
+    step="rules window destroyed"
+    click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
+    ins=$(wait_new "$rules_title" "the rules window") || exit 1
+    saw "$ins"
+    destroy "$ins" "the rules window"
+    wait_shown "$inicio" "the start window"
+    echo "  rules window destroyed: back to the start window, as by its MENU"
+    click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
+    ins=$(wait_new "$rules_title" "the rules window, shown again") || exit 1
+    saw "$ins"
+    wait_hidden "$inicio" "the start window"
+    click "$ins" 504 392 153 41 '"MENU" of the rules window'
+    wait_shown "$inicio" "the start window"
+    echo "  rules window shown again and left by its MENU"
+
+    step="name dialog destroyed"
+    click "$inicio" 144 104 169 41 '"JOGAR"'
+    dlg=$(wait_new VELKARO "the name dialog A") || exit 1
+    saw "$dlg"
+    destroy "$dlg" "the name dialog A"
+    dlg=$(wait_new VELKARO "the name dialog B") || exit 1
+    saw "$dlg"
+    echo "  name dialog A destroyed: cancelled, the dialog B follows"
+    destroy "$dlg" "the name dialog B"
+    jogo=$(wait_new VELKARO "the game window") || exit 1
+    saw "$jogo"
+    echo "  name dialog B destroyed: cancelled, the game window follows"
+
+    step="game window destroyed"
+    click "$jogo" 240 168 81 73 '"LANÇAR"'
+    destroy "$jogo" "the game window"
+    wait_shown "$inicio" "the start window"
+    echo "  game window destroyed: back to the start window, as by its MENU"
+    click "$inicio" 144 104 169 41 '"CONTINUAR"'
+    jogo=$(wait_new VELKARO "the game window, shown again") || exit 1
+    saw "$jogo"
+    wait_hidden "$inicio" "the start window"
+    echo "  \"CONTINUAR\" shows the game window again, and asks no name"
+
+    step="statistics window destroyed"
+    click "$jogo" 240 392 81 73 '"TERMINAR"'
+    form1=$(wait_new "$stats_title" "the statistics window") || exit 1
+    saw "$form1"
+    destroy "$form1" "the statistics window"
+    is_viewable "$jogo" || fail "the game window went with the statistics window"
+    click "$jogo" 240 168 81 73 '"LANÇAR"'
+    click "$jogo" 240 392 81 73 '"TERMINAR"'
+    form1=$(wait_new "$stats_title" "the statistics window, shown again") || exit 1
+    saw "$form1"
+    echo "  statistics window destroyed: hidden, as by its close button; TERMINAR shows it again"
+    click "$form1" 336 256 97 49 '"MENU" of the statistics window'
+    wait_shown "$inicio" "the start window"
+
+    step="message box destroyed"
+    new_match "$inicio"
+    wait_shown "$jogo" "the game window"
+    click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
+    dlg=$(wait_new VELKARO "the message box") || exit 1
+    saw "$dlg"
+    destroy "$dlg" "the message box"
+    wait_shown "$inicio" "the start window"
+    wait_hidden "$jogo" "the game window"
+    echo "  message box destroyed: as by its OK, back to the start window"
+
+    step="start window destroyed"
+    destroy "$inicio" "the start window"
+    expect_exit
+    echo "  start window destroyed: the game ends with status 0, as by its close button"
+    if grep -q . "$work/game.log"; then
+        cat "$work/game.log" >&2
+        fail "the game wrote to its output"
+    fi
+}
+
 if [ "$mode" = ecra ]; then
     size=${3:?$usage}
     shift 3
@@ -497,6 +648,10 @@ if [ "$mode" = ecra ]; then
 else
     start_desktop 1280x1024
     echo "$wm:"
-    trips
+    case $mode in
+    voltas) trips ;;
+    destruida) destroyed ;;
+    sem-barramento) no_bus ;;
+    esac
 fi
 echo "PASS"
