@@ -254,7 +254,17 @@ void GuardaDoLugar::Recolocar() {
 bool GuardaDoLugar::eventFilter(QObject* objeto, QEvent* evento) {
     // Shows and hides the program asks for; a window the user minimises keeps
     // its place on its own.
-    if (objeto == janela_ && !evento->spontaneous()) {
+    if (objeto == janela_ && evento->type() == QEvent::WindowStateChange && emColocacao_ &&
+        janela_->isMaximized()) {
+        // Maximized by the window manager as it maps a window that covers most
+        // of the screen (mutter does): the program's windows keep their size.
+        QTimer::singleShot(0, this, [this] {
+            if (!janela_->isMaximized()) return;
+            janela_->setWindowState(janela_->windowState() & ~Qt::WindowMaximized);
+            janela_->resize(tamanhoPedido_);
+            Recolocar();
+        });
+    } else if (objeto == janela_ && !evento->spontaneous()) {
         if (evento->type() == QEvent::Show) AoMostrar();
         if (evento->type() == QEvent::Hide) aoEsconder_ = janela_->geometry().topLeft();
     } else if (objeto == janela_->windowHandle() && evento->type() == QEvent::Expose &&
@@ -272,6 +282,8 @@ void GuardaDoLugar::AoMostrar() {
     if (aoEsconder_) lugar = QRect(*aoEsconder_, janela_->size());
     if (!lugar && posicaoManual_) lugar = janela_->geometry();
     if (lugar) Colocar(*lugar, vigia().margens);
+    tamanhoPedido_ = janela_->size();
+    emColocacao_ = true;
     porAjustar_ = true;
     esperas_ = 0;
     ultimaVista_ = false;
@@ -307,7 +319,10 @@ void GuardaDoLugar::AoExpor() {
         janela_->setGeometry(lugar);
     }
     Colocar(janela_->geometry(), moldura);
-    if (ultimaVista_ || ++esperas_ >= EsperasPelaMoldura) return;
+    if (ultimaVista_ || ++esperas_ >= EsperasPelaMoldura) {
+        emColocacao_ = false;
+        return;
+    }
     ultimaVista_ = !moldura.isNull();
     QTimer::singleShot(ultimaVista_ ? PausaFinal : IntervaloDeEspera, this, [this] {
         if (janela_->isVisible()) AoExpor();

@@ -98,6 +98,8 @@ private:
     int esperas_ = 0;           // looks again for a frame not stated yet
     bool ultimaVista_ = false;  // the last look, after the frame was known
     bool movida_ = false;       // moved while on the screen, since it was shown
+    bool emColocacao_ = false;  // shown, and still being placed
+    QSize tamanhoPedido_;       // the size it was shown at
 };
 
 }  // namespace velkaro::janelas
