@@ -13,6 +13,7 @@ RUN_PKGS=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland libwayland-de
 # What the tests and benchmarks need on top.
 TEST_PKGS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
     pkgconf libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream appstream-compose dpkg-dev file lintian
+    x11-xserver-utils dbus-x11
     qt6-base-private-dev openbox mutter dbus-daemon)
 
 install_missing() {

@@ -13,15 +13,18 @@ constexpr CorVB CinzentoEscuro = 0x00404040u;
 
 }  // namespace
 
-JanelaForm1::JanelaForm1()
-    : Janela({.legenda = "ESTATÍSTICAS (VELKARO)",
-              .esquerda = 60,
-              .topo = 450,
-              .largura = 7095,
-              .altura = 5250,
-              .posicaoManual = false,
-              .corFundo = CinzentoEscuro,
-              .icone = false}) {
+Moldura JanelaForm1::Desenho() {
+    return {.legenda = "ESTATÍSTICAS (VELKARO)",
+            .esquerda = 60,
+            .topo = 450,
+            .largura = 7095,
+            .altura = 5250,
+            .posicaoManual = false,
+            .corFundo = CinzentoEscuro,
+            .icone = false};
+}
+
+JanelaForm1::JanelaForm1() : Janela(Desenho()) {
     // clang-format off
     Command1 = Botao(this, {.nome = "Command1", .legenda = "MENU",
         .esquerda = 5040, .topo = 3840, .largura = 1455, .altura = 735, .fonte = Negrito8});

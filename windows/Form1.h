@@ -9,6 +9,8 @@ namespace velkaro::janelas {
 
 class JanelaForm1 final : public Janela {
 public:
+    // The window's layout: caption, client area, colours.
+    static Moldura Desenho();
     JanelaForm1();
     void Carregar() override;
 

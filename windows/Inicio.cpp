@@ -7,15 +7,18 @@
 
 namespace velkaro::janelas {
 
-JanelaInicio::JanelaInicio()
-    : Janela({.legenda = "VELKARO",
-              .esquerda = 3945,
-              .topo = 2370,
-              .largura = 6750,
-              .altura = 5385,
-              .corFundo = Menu,
-              .fundo = recursos::FundoInicio,
-              .nomeAcessivel = "VELKARO — menu principal"}) {
+Moldura JanelaInicio::Desenho() {
+    return {.legenda = "VELKARO",
+            .esquerda = 3945,
+            .topo = 2370,
+            .largura = 6750,
+            .altura = 5385,
+            .corFundo = Menu,
+            .fundo = recursos::FundoInicio,
+            .nomeAcessivel = "VELKARO — menu principal"};
+}
+
+JanelaInicio::JanelaInicio() : Janela(Desenho()) {
     // clang-format off
     LblJogo = Rotulo(this, {.nome = "LblJogo", .legenda = "JOGO DE DADOS ",
         .esquerda = 120, .topo = 0, .largura = 6615, .altura = 615,

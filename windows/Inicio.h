@@ -8,6 +8,8 @@ namespace velkaro::janelas {
 
 class JanelaInicio final : public Janela {
 public:
+    // The window's layout: caption, client area, colours.
+    static Moldura Desenho();
     JanelaInicio();
 
     QLabel* LblJogo;

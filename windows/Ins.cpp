@@ -11,13 +11,16 @@ constexpr Letra Titulo12{"MS Sans Serif", 12, true};
 
 }  // namespace
 
-JanelaIns::JanelaIns()
-    : Janela({.legenda = "REGRAS do JOGO e INSTRUÇÕES",
-              .esquerda = 3945,
-              .topo = 2565,
-              .largura = 10200,
-              .altura = 6870,
-              .corFundo = TextoDeJanela}) {
+Moldura JanelaIns::Desenho() {
+    return {.legenda = "REGRAS do JOGO e INSTRUÇÕES",
+            .esquerda = 3945,
+            .topo = 2565,
+            .largura = 10200,
+            .altura = 6870,
+            .corFundo = TextoDeJanela};
+}
+
+JanelaIns::JanelaIns() : Janela(Desenho()) {
     // clang-format off
     CmdMenu = Botao(this, {.nome = "CmdMenu", .legenda = "MENU",
         .esquerda = 7560, .topo = 5880, .largura = 2295, .altura = 615,

@@ -7,6 +7,8 @@ namespace velkaro::janelas {
 
 class JanelaIns final : public Janela {
 public:
+    // The window's layout: caption, client area, colours.
+    static Moldura Desenho();
     JanelaIns();
 
     QPushButton* CmdMenu;

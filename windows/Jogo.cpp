@@ -43,15 +43,18 @@ QString Relato(const std::array<CaixaDeImagem*, 3>& dados, const Lancamento& lan
 
 }  // namespace
 
-JanelaJogo::JanelaJogo()
-    : Janela({.legenda = "VELKARO",
-              .esquerda = 2595,
-              .topo = 1605,
-              .largura = 9555,
-              .altura = 7410,
-              .corFundo = TextoDeMenu,
-              .fundo = recursos::FundoJogo,
-              .nomeAcessivel = "VELKARO — jogo"}) {
+Moldura JanelaJogo::Desenho() {
+    return {.legenda = "VELKARO",
+            .esquerda = 2595,
+            .topo = 1605,
+            .largura = 9555,
+            .altura = 7410,
+            .corFundo = TextoDeMenu,
+            .fundo = recursos::FundoJogo,
+            .nomeAcessivel = "VELKARO — jogo"};
+}
+
+JanelaJogo::JanelaJogo() : Janela(Desenho()) {
     // clang-format off
     LblJog1 = Rotulo(this, {.nome = "LblJog1", .legenda = "JOGADOR A:",
         .esquerda = 120, .topo = 1800, .largura = 3135, .altura = 375,

@@ -11,6 +11,8 @@ namespace velkaro::janelas {
 
 class JanelaJogo final : public Janela {
 public:
+    // The window's layout: caption, client area, colours.
+    static Moldura Desenho();
     JanelaJogo();
     void Carregar() override;
 

@@ -141,12 +141,19 @@ void Pintar(QWidget* w, std::optional<CorVB> texto, std::optional<CorVB> fundo,
     w->setPalette(paleta);
 }
 
-void Colocar(QWidget* w, const Controlo& c) {
+void Colocar(Janela* janela, QWidget* w, const Controlo& c) {
     w->setObjectName(QString::fromLatin1(c.nome));
-    w->setGeometry(Retangulo(c.esquerda, c.topo, c.largura, c.altura));
     w->setFont(c.fonte ? Fonte(*c.fonte) : FontePadrao());
+    janela->Assentar(w, Retangulo(c.esquerda, c.topo, c.largura, c.altura));
     if (!c.dica.isEmpty()) w->setToolTip(c.dica);
     if (!c.nomeAcessivel.isEmpty()) w->setAccessibleName(c.nomeAcessivel);
+}
+
+// A window's client area at a factor: its size is the one the factor was
+// chosen for, whatever the rounding of its position.
+QRect ClienteAoFator(const QRect& cliente, qreal fator) {
+    return {QPoint(Escalar(cliente.x(), fator), Escalar(cliente.y(), fator)),
+            Escalar(cliente.size(), fator)};
 }
 
 }  // namespace
@@ -165,14 +172,17 @@ CaixaDeImagem::CaixaDeImagem(QWidget* pai) : QLabel(pai) {
 }
 
 void CaixaDeImagem::DefinirImagem(const QPixmap& imagem) {
+    // At the windows' factor, the picture is drawn at its scaled size.
+    const qreal fator = FatorDasJanelas();
+    setScaledContents(fator != 1);
     setPixmap(imagem);
     const int borda = 2 * frameWidth();
-    resize(imagem.width() + borda, imagem.height() + borda);
+    resize(Escalar(imagem.size(), fator) + QSize(borda, borda));
 }
 
 QLabel* Rotulo(Janela* janela, const Controlo& c) {
     auto* r = new QLabel(janela);
-    Colocar(r, c);
+    Colocar(janela, r, c);
     r->setTextFormat(Qt::PlainText);
     r->setWordWrap(true);
     r->setAlignment((c.alinhamento == Alinhamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft) |
@@ -193,7 +203,7 @@ QLabel* Rotulo(Janela* janela, const Controlo& c) {
 
 QPushButton* Botao(Janela* janela, const Controlo& c) {
     auto* b = NovoBotao(janela);
-    Colocar(b, c);
+    Colocar(janela, b, c);
     b->setAutoDefault(false);
     b->setDefault(false);
     b->setFocusPolicy(Qt::StrongFocus);
@@ -203,7 +213,7 @@ QPushButton* Botao(Janela* janela, const Controlo& c) {
 
 QLineEdit* CaixaDeTexto(Janela* janela, const Controlo& c) {
     auto* t = new CaixaComMemoria(janela);
-    Colocar(t, c);
+    Colocar(janela, t, c);
     t->setReadOnly(true);
     t->setMaxLength(std::numeric_limits<int>::max());
     t->setAlignment((c.alinhamento == Alinhamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft) |
@@ -216,7 +226,7 @@ QLineEdit* CaixaDeTexto(Janela* janela, const Controlo& c) {
 
 CaixaDeImagem* CaixaDeImagemVazia(Janela* janela, const Controlo& c) {
     auto* p = new CaixaDeImagem(janela);
-    Colocar(p, c);
+    Colocar(janela, p, c);
     p->setFocusPolicy(Qt::NoFocus);
     return p;
 }
@@ -225,7 +235,7 @@ QLabel* Imagem(Janela* janela, const Controlo& c, const char* recurso, Esticar e
                Visivel visivel) {
     auto* i = new ImagemDiferida(janela, recurso);
     i->setTextFormat(Qt::PlainText);
-    Colocar(i, c);
+    Colocar(janela, i, c);
     i->setFocusPolicy(Qt::NoFocus);
     i->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     i->setScaledContents(esticar == Esticar::Sim);
@@ -244,17 +254,20 @@ void OrdemDeTabulacao(std::initializer_list<QWidget*> controlos) {
 
 // ---- Windows --------------------------------------------------------------
 
-Janela::Janela(const Moldura& moldura) : QWidget(nullptr), corFundo_(Cor(moldura.corFundo)) {
+Janela::Janela(const Moldura& moldura)
+    : QWidget(nullptr),
+      corFundo_(Cor(moldura.corFundo)),
+      desenho_(Retangulo(moldura.esquerda, moldura.topo, moldura.largura, moldura.altura)),
+      posicaoManual_(moldura.posicaoManual) {
     setWindowTitle(moldura.legenda);
     ExporComoMoldura(this, moldura.nomeAcessivel);
-    const QRect cliente =
-        Retangulo(moldura.esquerda, moldura.topo, moldura.largura, moldura.altura);
+    const QRect cliente = ClienteAoFator(desenho_, FatorDasJanelas());
     if (moldura.posicaoManual) {
         setGeometry(cliente);
     } else {
         resize(cliente.size());
     }
-    new GuardaDoLugar(this, moldura.posicaoManual);
+    guarda_ = new GuardaDoLugar(this, moldura.posicaoManual);
     // The others carry the application's icon; an explicitly empty one does not
     // fall back to it.
     if (!moldura.icone) setWindowIcon(QIcon());
@@ -262,6 +275,54 @@ Janela::Janela(const Moldura& moldura) : QWidget(nullptr), corFundo_(Cor(moldura
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, corFundo_);
     setPalette(paleta);
+}
+
+void Janela::Assentar(QWidget* controlo, const QRect& lugar) {
+    lugares_.push_back({controlo, lugar, controlo->font().pixelSize()});
+    AssentarAoFator(lugares_.back(), FatorDasJanelas());
+}
+
+// A control at the factor: its rectangle scaled, and its text at the scaled
+// size, drawn by the font engine at the device's own pixels, so that it stays
+// as sharp as at factor 1.
+void Janela::AssentarAoFator(const Lugar& l, qreal fator) {
+    l.controlo->setGeometry(Escalar(l.lugar, fator));
+    if (l.pixelsDaFonte <= 0) return;
+    QFont fonte = l.controlo->font();
+    if (fator == 1) {
+        fonte.setPixelSize(l.pixelsDaFonte);
+    } else {
+        fonte.setPointSizeF(l.pixelsDaFonte * fator * 72.0 / l.controlo->logicalDpiY());
+    }
+    if (fonte != l.controlo->font()) l.controlo->setFont(fonte);
+}
+
+void Janela::Reescalar() {
+    const qreal fator = FatorDasJanelas();
+    const QRect cliente = ClienteAoFator(desenho_, fator);
+    if (posicaoManual_ && !guarda_->JaMostrada()) {
+        setGeometry(cliente);
+    } else {
+        resize(cliente.size());
+    }
+    for (const Lugar& l : lugares_) {
+        if (l.controlo) AssentarAoFator(l, fator);
+    }
+    // What was laid out for the old sizes is laid out again.
+    for (CaixaDeImagem* caixa : findChildren<CaixaDeImagem*>()) {
+        if (!caixa->pixmap().isNull()) caixa->DefinirImagem(caixa->pixmap());
+    }
+    for (QLabel* rotulo : findChildren<QLabel*>()) {
+        if (rotulo->property("quebrarNaParteVisivel").toBool()) QuebrarNaParteVisivel(rotulo);
+        const QStringList nome = rotulo->property("textoComNome").toStringList();
+        if (nome.size() == 3) DefinirLegenda(rotulo, nome[0], Texto(U8(nome[1])), nome[2]);
+    }
+    for (CaixaComMemoria* caixa : findChildren<CaixaComMemoria*>()) {
+        if (const auto nome = std::exchange(caixa->nomeMostrado, std::nullopt))
+            DefinirTexto(caixa, *nome);
+    }
+    guarda_->Recolocar();
+    update();
 }
 
 void Janela::DepoisDoPrimeiroQuadro(std::function<void()> depois) {
@@ -298,8 +359,16 @@ void Janela::paintEvent(QPaintEvent*) {
     PrepararQuadro();
     QPainter pintor(this);
     pintor.fillRect(rect(), corFundo_);
-    // At its own size in the top-left corner, whatever the window's size.
-    if (!fundo_.isNull()) pintor.drawPixmap(0, 0, fundo_);
+    // At its own size in the top-left corner, whatever the window's size; at
+    // the windows' factor, scaled with it.
+    if (fundo_.isNull()) return;
+    const qreal fator = FatorDasJanelas();
+    if (fator == 1) {
+        pintor.drawPixmap(0, 0, fundo_);
+    } else {
+        pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+        pintor.drawPixmap(QRect(QPoint(0, 0), Escalar(fundo_.size(), fator)), fundo_);
+    }
 }
 
 void Janela::closeEvent(QCloseEvent* evento) {
@@ -351,6 +420,7 @@ void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
     const QString nomeQ = Q(nome);
     DefinirLegenda(rotulo,
                    TextoComNome(rotulo->font(), LarguraDoTexto(rotulo), antes, nomeQ, depois));
+    rotulo->setProperty("textoComNome", QStringList{antes, nomeQ, depois});
     const QString inteiro = antes + NomeParaMostrar(nomeQ) + depois;
     if (!inteiro.trimmed().isEmpty()) rotulo->setAccessibleName(inteiro);
     // The tooltip is one line, half as wide as the screen at most: a window
@@ -388,13 +458,13 @@ void DefinirTexto(QLineEdit* caixa, const Texto& nome) {
 
 QString NomeDito(const Texto& nome) {
     static NomesLembrados lembrados;
-    return lembrados.TextoDe(nome, LarguraDaDica(QGuiApplication::primaryScreen()),
-                           [&](qreal largura) {
-                               const QString nomeQ = Q(nome);
-                               return nomeQ.trimmed().isEmpty()
-                                          ? QString()
-                                          : TextoComNome(QToolTip::font(), largura, {}, nomeQ, {});
-                           });
+    return lembrados.TextoDe(
+        nome, LarguraDaDica(QGuiApplication::primaryScreen()), [&](qreal largura) {
+            const QString nomeQ = Q(nome);
+            return nomeQ.trimmed().isEmpty()
+                       ? QString()
+                       : TextoComNome(QToolTip::font(), largura, {}, nomeQ, {});
+        });
 }
 
 void CopiarImagem(QLabel* origem, CaixaDeImagem* destino) {
@@ -410,7 +480,8 @@ void DefinirNomeAcessivel(QWidget* controlo, const QString& nome) {
 void QuebrarNaParteVisivel(QLabel* rotulo) {
     const QWidget* janela = rotulo->parentWidget();
     const int excesso = rotulo->geometry().right() + 1 - janela->width();
-    if (excesso > 0) rotulo->setContentsMargins(0, 0, excesso, 0);
+    rotulo->setContentsMargins(0, 0, std::max(excesso, 0), 0);
+    rotulo->setProperty("quebrarNaParteVisivel", true);
 }
 
 }  // namespace velkaro::janelas

@@ -7,18 +7,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "sessao.h"
 #include "unidades.h"
 #include "velkaro/texto.h"
 
 namespace velkaro::janelas {
+
+class GuardaDoLugar;
 
 enum class Alinhamento { Esquerda, Centro };
 
@@ -89,6 +93,11 @@ public:
     // The first frame's faces and background are ready; that work waits until
     // the window has been asked to map.
     bool QuadroPreparado() const { return !facesPorVerificar_ && !fundoPorDecodificar_; }
+    // A control at its place in the layout (pixels at factor 1), shown at the
+    // windows' factor.
+    void Assentar(QWidget* controlo, const QRect& lugar);
+    // The window and its controls laid out again at the windows' factor.
+    void Reescalar();
 
 protected:
     // What the title bar's close button does; by default the window only hides.
@@ -101,6 +110,12 @@ protected:
     void AoClicar(QPushButton* botao, std::function<void()> manipulador);
 
 private:
+    struct Lugar {
+        QPointer<QWidget> controlo;
+        QRect lugar;
+        int pixelsDaFonte;
+    };
+    static void AssentarAoFator(const Lugar& l, qreal fator);
     void PrepararQuadro();
 
     std::function<void()> depoisDoPrimeiroQuadro_;
@@ -108,6 +123,10 @@ private:
     const char* fundoPorDecodificar_ = nullptr;
     bool facesPorVerificar_ = true;
     QPixmap fundo_;
+    QRect desenho_;  // the client area in the layout, pixels at factor 1
+    bool posicaoManual_;
+    GuardaDoLugar* guarda_ = nullptr;
+    std::vector<Lugar> lugares_;
 };
 
 // The program icon at every size the windows offer the desktop, read from

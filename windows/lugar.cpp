@@ -1,40 +1,118 @@
 #include "lugar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <utility>
 
 namespace velkaro::janelas {
 namespace {
-
-// Start of a span of the given length moved into the area's span.
-int NoIntervalo(int inicio, int comprimento, int inicioDaArea, int comprimentoDaArea) {
-    if (comprimento >= comprimentoDaArea || inicio < inicioDaArea) return inicioDaArea;
-    return std::min(inicio, inicioDaArea + comprimentoDaArea - comprimento);
-}
 
 // How long a shown window waits for its window manager to state its frame.
 constexpr int EsperasPelaMoldura = 20;
 constexpr std::chrono::milliseconds IntervaloDeEspera{50};
 constexpr std::chrono::milliseconds PausaFinal{300};
+// Below this the text of the layouts could no longer be read.
+constexpr qreal FatorMinimo = 0.25;
 
-// Every window of the program has the same decoration: until a window's own
-// frame is known, the last one seen stands for it.
-QMargins margensVistas;
+// Qt's logical value of a device length, position or frame width.
+int Logico(int dispositivo, qreal fator) {
+    return qRound(dispositivo * (1 / fator));
+}
+// Qt's device value of a logical length or position.
+int NoDispositivo(int logico, qreal fator) {
+    return qRound(logico * fator);
+}
+// The smallest and the largest device value that Qt shows as this logical one.
+int MenorDispositivo(int logico, qreal fator) {
+    int n = static_cast<int>(std::floor((logico - 0.5) * fator)) - 1;
+    while (Logico(n, fator) < logico) ++n;
+    return n;
+}
+int MaiorDispositivo(int logico, qreal fator) {
+    int n = static_cast<int>(std::ceil((logico + 0.5) * fator)) + 1;
+    while (Logico(n, fator) > logico) --n;
+    return n;
+}
+
+// One axis of a placement, in logical pixels from the screen's origin.
+struct Eixo {
+    int inicio;       // the client's
+    int comprimento;  // the client's
+    int antes;        // the frame's width before the client, and after it
+    int depois;
+    int inicioDaArea;
+    int comprimentoDaArea;
+};
+
+// The logical starts of the client, lowest and highest, whose frame lies
+// inside the area in device pixels, whichever device values Qt's rounding
+// hides; the lowest is above the highest where the frame cannot fit.
+std::pair<int, int> Limites(const Eixo& e, qreal fator) {
+    // The area lies inside its screen, which starts at device pixel 0.
+    const int inicioMaximo = MaiorDispositivo(e.inicioDaArea, fator);
+    const int inicioMinimo = std::max(0, MenorDispositivo(e.inicioDaArea, fator));
+    const int fimMinimo = inicioMinimo + MenorDispositivo(e.comprimentoDaArea, fator);
+    const int minimo = inicioMaximo + std::max(0, MaiorDispositivo(e.antes, fator));
+    const int maximo = fimMinimo - NoDispositivo(e.comprimento, fator) -
+                       std::max(0, MaiorDispositivo(e.depois, fator));
+    int baixo = static_cast<int>(std::floor(minimo / fator)) - 1;
+    while (NoDispositivo(baixo, fator) < minimo) ++baixo;
+    int alto = static_cast<int>(std::ceil(maximo / fator)) + 1;
+    while (NoDispositivo(alto, fator) > maximo) --alto;
+    return {baixo, alto};
+}
+
+int NoEixo(const Eixo& e, qreal fator) {
+    const auto [baixo, alto] = Limites(e, fator);
+    if (baixo > alto) return baixo;
+    return std::clamp(e.inicio, baixo, alto);
+}
+
+bool CabeNoEixo(const Eixo& e, qreal fator) {
+    const auto [baixo, alto] = Limites(e, fator);
+    return baixo <= alto;
+}
+
+std::pair<Eixo, Eixo> Eixos(const QRect& cliente, const QMargins& moldura, const Ecra& ecra) {
+    const QRect c = cliente.translated(-ecra.origem);
+    const QRect a = ecra.area.translated(-ecra.origem);
+    return {{c.x(), c.width(), moldura.left(), moldura.right(), a.x(), a.width()},
+            {c.y(), c.height(), moldura.top(), moldura.bottom(), a.y(), a.height()}};
+}
+
+// The frame of the program's windows and the screens they are on.
+struct Vigia {
+    std::vector<QSize> clientes;
+    std::function<void()> aoMudar;
+    qreal fator = 1;
+    // Every window of the program has the same decoration: until a window's
+    // own frame is known, the last one seen stands for it.
+    QMargins margens;
+    QPointer<QObject> ligacoes;  // owns the connections to the screens
+    bool porReavaliar = false;
+};
+
+Vigia& vigia() {
+    static Vigia v;
+    return v;
+}
 
 bool PlataformaColocaAsJanelas() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-QRect AreaDisponivel(const QWidget& janela, const QRect& cliente) {
+const QScreen* EcraDaJanela(const QWidget& janela, const QRect& cliente) {
     const QScreen* ecra = QGuiApplication::screenAt(cliente.center());
-    if (!ecra) ecra = janela.screen();
-    return ecra->availableGeometry();
+    return ecra ? ecra : janela.screen();
 }
 
 // Asked of the platform window, which reads the frame again after every
@@ -46,13 +124,116 @@ QMargins Margens(const QWidget& janela) {
     return nativa ? nativa->frameMargins() : QMargins();
 }
 
+// The factor at which every layout fits each screen that holds a window of
+// the program (the primary one while none is shown).
+void Reavaliar() {
+    auto& v = vigia();
+    v.porReavaliar = false;
+    if (v.clientes.empty()) return;
+    std::vector<const QScreen*> ecras;
+    for (const QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->isVisible() && janela->screen()) ecras.push_back(janela->screen());
+    }
+    if (ecras.empty() && QGuiApplication::primaryScreen())
+        ecras.push_back(QGuiApplication::primaryScreen());
+    qreal fator = 1;
+    for (const QScreen* ecra : ecras)
+        fator = std::min(fator, FatorQueCabe(v.clientes, v.margens, EcraDe(*ecra)));
+    if (std::abs(fator - v.fator) < 1e-6) return;
+    v.fator = fator;
+    if (v.aoMudar) v.aoMudar();
+}
+
+// Screens and frames change in bursts; the windows are scaled once the burst
+// is over.
+void ReavaliarEmBreve() {
+    auto& v = vigia();
+    if (v.clientes.empty() || std::exchange(v.porReavaliar, true)) return;
+    QTimer::singleShot(0, v.ligacoes, &Reavaliar);
+}
+
+void VigiarEcra(QScreen* ecra) {
+    QObject* ligacoes = vigia().ligacoes;
+    QObject::connect(ecra, &QScreen::availableGeometryChanged, ligacoes, &ReavaliarEmBreve);
+    QObject::connect(ecra, &QScreen::geometryChanged, ligacoes, &ReavaliarEmBreve);
+    QObject::connect(ecra, &QScreen::logicalDotsPerInchChanged, ligacoes, &ReavaliarEmBreve);
+    QObject::connect(ecra, &QScreen::physicalDotsPerInchChanged, ligacoes, &ReavaliarEmBreve);
+}
+
 }  // namespace
 
-QRect DentroDaArea(const QRect& cliente, const QMargins& moldura, const QRect& area) {
-    const QRect quadro = cliente.marginsAdded(moldura);
-    const int x = NoIntervalo(quadro.x(), quadro.width(), area.x(), area.width());
-    const int y = NoIntervalo(quadro.y(), quadro.height(), area.y(), area.height());
-    return cliente.translated(x - quadro.x(), y - quadro.y());
+Ecra EcraDe(const QScreen& ecra) {
+    return {ecra.availableGeometry(), ecra.devicePixelRatio(), ecra.geometry().topLeft()};
+}
+
+QRect DentroDaArea(const QRect& cliente, const QMargins& moldura, const Ecra& ecra) {
+    const auto [x, y] = Eixos(cliente, moldura, ecra);
+    return {QPoint(NoEixo(x, ecra.fator), NoEixo(y, ecra.fator)) + ecra.origem, cliente.size()};
+}
+
+qreal FatorQueCabe(const std::vector<QSize>& clientes, const QMargins& moldura, const Ecra& ecra) {
+    const auto cabe = [&](qreal fator) {
+        return std::all_of(clientes.begin(), clientes.end(), [&](const QSize& cliente) {
+            const QRect escalado(ecra.area.topLeft(), Escalar(cliente, fator));
+            const auto [x, y] = Eixos(escalado, moldura, ecra);
+            return CabeNoEixo(x, ecra.fator) && CabeNoEixo(y, ecra.fator);
+        });
+    };
+    if (cabe(1)) return 1;
+    if (!cabe(FatorMinimo)) return FatorMinimo;
+    qreal cabendo = FatorMinimo, naoCabendo = 1;
+    while (naoCabendo - cabendo > 1e-4) {
+        const qreal meio = (cabendo + naoCabendo) / 2;
+        (cabe(meio) ? cabendo : naoCabendo) = meio;
+    }
+    return cabendo;
+}
+
+qreal FatorDasJanelas() {
+    return vigia().fator;
+}
+
+int Escalar(int pixels, qreal fator) {
+    return fator == 1 ? pixels : qRound(pixels * fator);
+}
+
+QSize Escalar(const QSize& tamanho, qreal fator) {
+    return {Escalar(tamanho.width(), fator), Escalar(tamanho.height(), fator)};
+}
+
+QRect Escalar(const QRect& r, qreal fator) {
+    const int x = Escalar(r.x(), fator), y = Escalar(r.y(), fator);
+    return {x, y, Escalar(r.x() + r.width(), fator) - x, Escalar(r.y() + r.height(), fator) - y};
+}
+
+void AjustarAosEcras(std::vector<QSize> clientes, std::function<void()> aoMudar) {
+    EsquecerLugares();
+    auto& v = vigia();
+    v.clientes = std::move(clientes);
+    v.aoMudar = std::move(aoMudar);
+    v.ligacoes = new QObject(qApp);
+    for (QScreen* ecra : QGuiApplication::screens()) VigiarEcra(ecra);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, v.ligacoes, [](QScreen* ecra) {
+        VigiarEcra(ecra);
+        ReavaliarEmBreve();
+    });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, v.ligacoes, &ReavaliarEmBreve);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, v.ligacoes, &ReavaliarEmBreve);
+    // Chosen now, before the first window is made at it.
+    v.fator = 1;
+    const auto mudar = std::exchange(v.aoMudar, nullptr);
+    Reavaliar();
+    v.aoMudar = mudar;
+}
+
+QMargins MargensVistas() {
+    return vigia().margens;
+}
+
+void EsquecerLugares() {
+    auto& v = vigia();
+    delete v.ligacoes.data();
+    v = Vigia{};
 }
 
 GuardaDoLugar::GuardaDoLugar(QWidget* janela, bool posicaoManual)
@@ -60,12 +241,32 @@ GuardaDoLugar::GuardaDoLugar(QWidget* janela, bool posicaoManual)
     if (!PlataformaColocaAsJanelas()) janela_->installEventFilter(this);
 }
 
+bool GuardaDoLugar::JaMostrada() const {
+    return aoEsconder_.has_value() || janela_->isVisible();
+}
+
+void GuardaDoLugar::Recolocar() {
+    if (!janela_->isVisible() || PlataformaColocaAsJanelas()) return;
+    const QMargins moldura = Margens(*janela_);
+    Colocar(janela_->geometry(), moldura.isNull() ? vigia().margens : moldura);
+}
+
 bool GuardaDoLugar::eventFilter(QObject* objeto, QEvent* evento) {
     // Shows and hides the program asks for; a window the user minimises keeps
     // its place on its own.
-    if (objeto == janela_ && !evento->spontaneous()) {
+    if (objeto == janela_ && evento->type() == QEvent::WindowStateChange && emColocacao_ &&
+        janela_->isMaximized()) {
+        // Maximized by the window manager as it maps a window that covers most
+        // of the screen (mutter does): the program's windows keep their size.
+        QTimer::singleShot(0, this, [this] {
+            if (!janela_->isMaximized()) return;
+            janela_->setWindowState(janela_->windowState() & ~Qt::WindowMaximized);
+            janela_->resize(tamanhoPedido_);
+            Recolocar();
+        });
+    } else if (objeto == janela_ && !evento->spontaneous()) {
         if (evento->type() == QEvent::Show) AoMostrar();
-        if (evento->type() == QEvent::Hide) aoEsconder_ = janela_->geometry();
+        if (evento->type() == QEvent::Hide) aoEsconder_ = janela_->geometry().topLeft();
     } else if (objeto == janela_->windowHandle() && evento->type() == QEvent::Expose &&
                porAjustar_ && janela_->windowHandle()->isExposed()) {
         AoExpor();
@@ -75,19 +276,24 @@ bool GuardaDoLugar::eventFilter(QObject* objeto, QEvent* evento) {
 
 // Sent before the native window maps. Some window managers move a window that
 // comes back (mutter by its title bar's height), so the place it had is set
-// again every time.
+// again every time; its size is the one it has now, at the windows' factor.
 void GuardaDoLugar::AoMostrar() {
-    std::optional<QRect> lugar = aoEsconder_;
+    std::optional<QRect> lugar;
+    if (aoEsconder_) lugar = QRect(*aoEsconder_, janela_->size());
     if (!lugar && posicaoManual_) lugar = janela_->geometry();
-    if (lugar) Colocar(*lugar, margensVistas);
+    if (lugar) Colocar(*lugar, vigia().margens);
+    tamanhoPedido_ = janela_->size();
+    emColocacao_ = true;
     porAjustar_ = true;
     esperas_ = 0;
     ultimaVista_ = false;
     movida_ = false;
     if (!vigiaExposicao_ && janela_->windowHandle()) {
         janela_->windowHandle()->installEventFilter(this);
+        connect(janela_->windowHandle(), &QWindow::screenChanged, this, &ReavaliarEmBreve);
         vigiaExposicao_ = true;
     }
+    ReavaliarEmBreve();
 }
 
 // Once the window is exposed the window manager has framed it, but it may
@@ -98,7 +304,11 @@ void GuardaDoLugar::AoMostrar() {
 void GuardaDoLugar::AoExpor() {
     porAjustar_ = false;
     const QMargins moldura = Margens(*janela_);
-    if (!moldura.isNull()) margensVistas = moldura;
+    if (!moldura.isNull() && moldura != vigia().margens) {
+        // The factor that fits depends on the frame.
+        vigia().margens = moldura;
+        ReavaliarEmBreve();
+    }
     if (ultimaVista_ && movida_) {
         // A window manager that is still taking the window in may drop a
         // move, and Qt then believes the window is where it asked; nor does
@@ -109,7 +319,10 @@ void GuardaDoLugar::AoExpor() {
         janela_->setGeometry(lugar);
     }
     Colocar(janela_->geometry(), moldura);
-    if (ultimaVista_ || ++esperas_ >= EsperasPelaMoldura) return;
+    if (ultimaVista_ || ++esperas_ >= EsperasPelaMoldura) {
+        emColocacao_ = false;
+        return;
+    }
     ultimaVista_ = !moldura.isNull();
     QTimer::singleShot(ultimaVista_ ? PausaFinal : IntervaloDeEspera, this, [this] {
         if (janela_->isVisible()) AoExpor();
@@ -117,7 +330,7 @@ void GuardaDoLugar::AoExpor() {
 }
 
 void GuardaDoLugar::Colocar(const QRect& cliente, const QMargins& moldura) {
-    const QRect dentro = DentroDaArea(cliente, moldura, AreaDisponivel(*janela_, cliente));
+    const QRect dentro = DentroDaArea(cliente, moldura, EcraDe(*EcraDaJanela(*janela_, cliente)));
     if (janela_->geometry() == dentro) return;
     janela_->setGeometry(dentro);
     movida_ = janela_->isVisible();

@@ -3,6 +3,7 @@
 #include "ecra.h"
 #include "opcoes.h"
 #include "programa.h"
+#include "sessao.h"
 
 int main(int argc, char** argv) {
     // --help, --version and a wrong option are answered here, with no display.
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     // hiding every window or closing a dialog must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    velkaro::janelas::VigiarJanelasDestruidas();
     velkaro::janelas::Arrancar();
     const int estado = QApplication::exec();
     // Windows live for the whole run; they go before the application does.

@@ -1,6 +1,11 @@
 #include "programa.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QByteArray>
+#include <cctype>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -8,6 +13,7 @@
 #include "Inicio.h"
 #include "Ins.h"
 #include "Jogo.h"
+#include "lugar.h"
 
 namespace velkaro::janelas {
 namespace {
@@ -50,6 +56,24 @@ void AcabarArranque() {
     if (!std::exchange(estado().arranquePorAcabar, false)) return;
     QApplication::setWindowIcon(IconeDoPrograma());
     Jogo();
+}
+
+// unix:path= and the per-user runtime folder's "bus", escaped as D-Bus
+// addresses are.
+QByteArray EnderecoDoBarramentoDoUtilizador() {
+    QByteArray pasta = qgetenv("XDG_RUNTIME_DIR");
+    if (pasta.isEmpty()) pasta = "/run/user/" + QByteArray::number(getuid());
+    const QByteArray caminho = pasta + "/bus";
+    QByteArray endereco = "unix:path=";
+    for (const char c : caminho) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || std::strchr("-_/.\\*", c)) {
+            endereco += c;
+        } else {
+            endereco += '%' + QByteArray::number(u, 16).rightJustified(2, '0');
+        }
+    }
+    return endereco;
 }
 
 }  // namespace
@@ -102,9 +126,32 @@ void PrepararPlataforma() {
     // the one of Qt, are only cost. The user's own settings win.
     if (!qEnvironmentVariableIsSet("GDK_GL")) qputenv("GDK_GL", "disable");
     if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) qputenv("NO_AT_BRIDGE", "1");
+    // With no session bus named, libdbus would launch one (dbus-launch): a bus
+    // daemon that outlives the game and a file under the user's home. The
+    // per-user bus is where a desktop without that variable keeps its bus;
+    // where there is none, the program goes on without one.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", EnderecoDoBarramentoDoUtilizador());
+}
+
+// Every layout's client area, for the factor the windows are drawn at; when
+// it changes, the windows that exist are laid out again.
+void AjustarJanelasAosEcras() {
+    std::vector<QSize> clientes;
+    for (const Moldura& m : {JanelaJogo::Desenho(), JanelaInicio::Desenho(), JanelaIns::Desenho(),
+                             JanelaForm1::Desenho()})
+        clientes.push_back(Retangulo(m.esquerda, m.topo, m.largura, m.altura).size());
+    AjustarAosEcras(std::move(clientes), [] {
+        auto& e = estado();
+        for (Janela* janela : std::initializer_list<Janela*>{e.jogo.get(), e.inicio.get(),
+                                                             e.ins.get(), e.form1.get()}) {
+            if (janela) janela->Reescalar();
+        }
+    });
 }
 
 void Arrancar() {
+    AjustarJanelasAosEcras();
     // The game window's text boxes lay out their text as they are made, which
     // loads fonts the start window does not show; none of it may delay the
     // start window.
@@ -118,6 +165,7 @@ void DestruirJanelas() {
     auto& e = estado();
     e.arranquePorAcabar = false;
     EsquecerJanelas();
+    EsquecerLugares();
     e.form1.reset();
     e.ins.reset();
     e.inicio.reset();

@@ -27,7 +27,8 @@ enum class NomeDeJanela { Jogo, Inicio, Ins, Form1 };
 bool Existe(NomeDeJanela nome);
 
 // Before the application exists: what the desktop's platform theme loads and
-// this program never uses is left out.
+// this program never uses is left out, and where no session bus is named, the
+// user's own bus is the only one asked for: none is started.
 void PrepararPlataforma();
 
 // Start-up: the game window is the startup window; its load step does the rest.

@@ -43,6 +43,12 @@ void DefinirFimDoPrograma(std::function<void()> fim);
 // the handler itself.
 void AntesDoProximoManipulador(std::function<void()> antes);
 
+// A window of the program that another program destroys (as
+// `xdotool windowclose` does, without asking) counts as closed by the user:
+// it gets the close its title bar's button sends, a dialog included, and a
+// new native window when it is shown again. X11 only.
+void VigiarJanelasDestruidas();
+
 // Forget every window (the registry destroys them).
 void EsquecerJanelas();
 

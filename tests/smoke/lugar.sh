@@ -3,12 +3,22 @@
 # private Xvfb server with its own session bus.
 #
 #   lugar.sh <path to velkaro> ecra WxH FACTOR...
-#       One screen, under openbox, at each scale factor: the frame of every
-#       window and dialog lies inside the work area; at factor 1 on 1280x1024
-#       each window is where its layout puts it.
+#       One screen, under openbox (mutter with LUGAR_WM=mutter), at each scale
+#       factor: the frame of every window and dialog, and every button, lies
+#       inside the work area; at factor 1 on 1280x1024 each window is where its
+#       layout puts it. A FACTOR is a QT_SCALE_FACTOR, or dpiN for the
+#       desktop's way, Xft.dpi: N in the X resources and no QT_SCALE_FACTOR.
 #   lugar.sh <path to velkaro> voltas openbox|mutter
 #       Windows hidden and shown again, four trips each, come back where they
 #       were; one the user dragged comes back where it was left.
+#   lugar.sh <path to velkaro> destruida openbox|mutter
+#       Each window and dialog destroyed by another program (xdotool
+#       windowclose) counts as closed by its title bar's button: the game goes
+#       on, and a window destroyed so comes back when it is shown again.
+#   lugar.sh <path to velkaro> sem-barramento
+#       No session bus (under openbox), accessibility asked for: a whole match
+#       plays, and once the game has ended no file is left in its HOME and no
+#       process it caused (a bus daemon libdbus would launch) is still running.
 #
 # SMOKE_SHOTS=<dir> saves a screenshot of each checked step there. On failure
 # the script prints the game's windows and output and saves
@@ -19,7 +29,7 @@ unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=SCRIPTDIR/xvfb.sh
 . "$here/xvfb.sh"
 
-usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | voltas openbox|mutter"
+usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | voltas|destruida openbox|mutter | sem-barramento"
 game=${1:?$usage}
 mode=${2:?$usage}
 [ -x "$game" ] || {
@@ -27,16 +37,17 @@ mode=${2:?$usage}
     exit 1
 }
 case $mode in
-ecra) wm=openbox ;;
-voltas) wm=${3:?$usage} ;;
+ecra) wm=${LUGAR_WM:-openbox} ;;
+voltas | destruida) wm=${3:?$usage} ;;
+sem-barramento) wm=openbox ;;
 *)
     echo "FAIL: $usage" >&2
     exit 1
     ;;
 esac
-for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop dbus-daemon "$wm"; do
+for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop xrdb dbus-daemon "$wm"; do
     command -v "$tool" >/dev/null || {
-        echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils dbus-daemon openbox mutter)" >&2
+        echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils x11-xserver-utils dbus-daemon openbox mutter)" >&2
         exit 1
     }
 done
@@ -45,6 +56,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
 failure_file=$PWD/lugar-failure-$mode-${3:-}.png
 rm -f "$failure_file"
 xvfb_pid='' bus_pid='' wm_pid='' game_pid=''
+game_env=()
 step=start-up
 factor=1
 
@@ -104,10 +116,12 @@ fail() {
 start_desktop() {
     start_xvfb "$work" "$1" || fail "no Xvfb server came up"
     local out end
-    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
-    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
-    bus_pid=$(sed -n 2p <<<"$out")
-    export DBUS_SESSION_BUS_ADDRESS
+    if [ "$mode" != sem-barramento ]; then
+        out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+        DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+        bus_pid=$(sed -n 2p <<<"$out")
+        export DBUS_SESSION_BUS_ADDRESS
+    fi
     case $wm in
     openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
     mutter) mutter --x11 --replace >"$work/wm.log" 2>&1 & ;;
@@ -126,12 +140,20 @@ start_desktop() {
     read -r area_x area_y area_w area_h <<<"$wa"
 }
 
-start_game() { # start_game FACTOR
-    factor=$1
-    local runtime=$work/runtime
+start_game() { # start_game FACTOR: a QT_SCALE_FACTOR, or dpiN for Xft.dpi: N
+    local runtime=$work/runtime scale
     [ -d "$runtime" ] || mkdir -m 0700 "$runtime"
+    if [[ $1 == dpi* ]]; then
+        factor=$(awk -v d="${1#dpi}" 'BEGIN { print d / 96 }')
+        scale=1
+        echo "Xft.dpi: ${1#dpi}" | xrdb -merge || fail "xrdb could not set Xft.dpi"
+    else
+        factor=$1
+        scale=$1
+        xrdb -remove 2>/dev/null
+    fi
     env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
-        QT_SCALE_FACTOR="$factor" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+        QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" ${game_env[@]+"${game_env[@]}"} \
         LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
         "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
@@ -201,21 +223,13 @@ settled() {
 }
 
 # inside START LENGTH AREA-START AREA-LENGTH: a span lies inside the area's
-# span, or starts where the area does when it is the longer of the two. The
-# program places windows in logical pixels: at factor f a frame border of one
-# pixel can only be met to within f - 1 pixels.
+# span. Where a layout cannot fit at the desktop's factor, the program shrinks
+# its windows until every one does.
 inside() {
-    if [ "$2" -gt "$4" ]; then
-        local slack
-        slack=$(awk -v f="$factor" 'BEGIN { s = int(f); if (s < f) s++; print s - 1 }')
-        [ "$1" -ge "$3" ] && [ "$1" -le $(($3 + slack)) ]
-    else
-        [ "$1" -ge "$3" ] && [ $(($1 + $2)) -le $(($3 + $4)) ]
-    fi
+    [ "$1" -ge "$3" ] && [ $(($1 + $2)) -le $(($3 + $4)) ]
 }
 
-# expect_inside WID WHAT: the whole visible frame lies inside the work area;
-# one larger than the work area starts at its top-left corner.
+# expect_inside WID WHAT: the whole visible frame lies inside the work area.
 expect_inside() {
     local x y w h l r t b
     read -r x y w h <<<"$(settled "$1")" || fail "cannot read the geometry of $2"
@@ -234,13 +248,66 @@ expect_at() { # expect_at WID X Y WHAT: the client area's top-left corner
     [ "$x $y" = "$2 $3" ] || fail "$4 is at $x,$y, expected $2,$3"
 }
 
+# The layouts' client sizes at factor 1, and the buttons of each window, as
+# "X Y W H caption" in the layout's pixels.
+layout_sizes="450x359 680x458 637x494 473x350"
+buttons_450x359=("144 104 169 41 JOGAR" "144 152 169 41 REGRAS" "144 200 169 41 SAIR")
+buttons_680x458=("504 392 153 41 MENU")
+buttons_637x494=("240 168 81 73 LANÇAR" "240 296 81 73 MENU" "240 392 81 73 TERMINAR")
+buttons_473x350=("336 256 97 49 MENU")
+
+# layout_of W H: the layout a client area of that size shows (the one of the
+# nearest shape), as WxH.
+layout_of() {
+    local best='' err l
+    for l in $layout_sizes; do
+        err=$(awk -v w="$1" -v h="$2" -v lw="${l%x*}" -v lh="${l#*x}" \
+            'BEGIN { d = w / h - lw / lh; print (d < 0 ? -d : d) }')
+        if [ -z "$best" ] || awk -v a="$err" -v b="$best_err" 'BEGIN { exit !(a < b) }'; then
+            best=$l best_err=$err
+        fi
+    done
+    echo "$best"
+}
+
+# scale_of WID: device pixels per layout pixel of a window of the game: the
+# desktop's factor, times the program's own where it shrank its windows.
+scale_of() {
+    local x y w h l
+    read -r x y w h <<<"$(client_of "$1")" || return 1
+    l=$(layout_of "$w" "$h")
+    awk -v w="$w" -v lw="${l%x*}" 'BEGIN { printf "%.6f", w / lw }'
+}
+
 # click WID X Y W H WHAT: a real click at the centre of a control, whose place
-# is given in the layout's pixels and scaled here.
+# is given in the layout's pixels and scaled here as the window is.
 click() {
-    local cx cy
-    cx=$(awk -v p="$2" -v s="$4" -v f="$factor" 'BEGIN { printf "%d", (p + s / 2) * f }')
-    cy=$(awk -v p="$3" -v s="$5" -v f="$factor" 'BEGIN { printf "%d", (p + s / 2) * f }')
+    local cx cy s
+    s=$(scale_of "$1") || fail "cannot read the geometry of the window of $6"
+    cx=$(awk -v p="$2" -v l="$4" -v f="$s" 'BEGIN { printf "%d", (p + l / 2) * f }')
+    cy=$(awk -v p="$3" -v l="$5" -v f="$s" 'BEGIN { printf "%d", (p + l / 2) * f }')
     xdotool mousemove --sync --window "$1" "$cx" "$cy" click 1 || fail "xdotool could not click $6"
+}
+
+# expect_buttons WID WHAT: every button of the window lies inside the work
+# area, where a mouse can reach it.
+expect_buttons() {
+    local x y w h l s b bx by bw bh name out=''
+    read -r x y w h <<<"$(settled "$1")" || fail "cannot read the geometry of $2"
+    l=$(layout_of "$w" "$h")
+    s=$(awk -v w="$w" -v lw="${l%x*}" 'BEGIN { printf "%.6f", w / lw }')
+    local -n list="buttons_${l}"
+    for b in "${list[@]}"; do
+        read -r bx by bw bh name <<<"$b"
+        read -r bx by bw bh <<<"$(awk -v x="$x" -v y="$y" -v s="$s" -v bx="$bx" -v by="$by" \
+            -v bw="$bw" -v bh="$bh" 'BEGIN { printf "%d %d %d %d", x + bx * s, y + by * s, bw * s, bh * s }')"
+        if [ "$bx" -lt "$area_x" ] || [ "$by" -lt "$area_y" ] ||
+            [ $((bx + bw)) -gt $((area_x + area_w)) ] || [ $((by + bh)) -gt $((area_y + area_h)) ]; then
+            fail "the button $name of $2 (${bw}x${bh}+${bx}+${by}) is not inside the work area ${area_w}x${area_h}+${area_x}+${area_y}"
+        fi
+        out="$out $name"
+    done
+    echo "  $2: buttons inside:$out (scale $s)"
 }
 
 # answer WID: the dialog gets the keyboard and Return accepts it.
@@ -310,15 +377,18 @@ visit_all() { # visit_all SIZE FACTOR
     start_game "$2"
     echo "$name:"
     checked inicio VELKARO "start window" "$name-inicio" 263 158
+    expect_buttons "$inicio" "start window"
     step="$name rules window"
     click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
     checked ins "$rules_title" "rules window" "$name-ins" 263 171
+    expect_buttons "$ins" "rules window"
     click "$ins" 504 392 153 41 '"MENU" of the rules window'
     wait_shown "$inicio" "the start window"
     step="$name name dialogs"
     new_match "$inicio" "$name"
     step="$name game window"
     checked jogo VELKARO "game window" "$name-jogo" 173 107
+    expect_buttons "$jogo" "game window"
     step="$name message"
     click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
     checked dlg VELKARO "message box" "$name-mensagem"
@@ -330,6 +400,7 @@ visit_all() { # visit_all SIZE FACTOR
     wait_shown "$jogo" "the game window"
     throw_and_end "$jogo"
     checked form1 "$stats_title" "statistics window" "$name-form1"
+    expect_buttons "$form1" "statistics window"
     click "$form1" 336 256 97 49 '"MENU" of the statistics window'
     wait_shown "$inicio" "the start window"
     step="$name SAIR"
@@ -428,6 +499,145 @@ trips() {
     expect_exit
 }
 
+# --- no session bus ----------------------------------------------------------
+# on_display: the processes, other than the server, that hold our DISPLAY in
+# their environment, as "PID NAME" lines.
+on_display() {
+    local env p
+    for env in /proc/[0-9]*/environ; do
+        p=${env#/proc/}
+        p=${p%/environ}
+        [ "$p" = "$xvfb_pid" ] && continue
+        { tr '\0' '\n' <"$env"; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" || continue
+        echo "$p $(cat "/proc/$p/comm" 2>/dev/null)"
+    done
+}
+
+no_bus() {
+    local inicio jogo form1 home=$work/home before after
+    command -v dbus-launch >/dev/null ||
+        fail "dbus-launch is missing (Debian package dbus-x11): without it libdbus has nothing to launch"
+    mkdir -m 0700 "$home"
+    before=$(on_display)
+    game_env=(HOME="$home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    step="start-up with no session bus"
+    start_game 1
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+    step="a match with no session bus"
+    new_match "$inicio"
+    jogo=$(wait_new VELKARO "the game window") || exit 1
+    saw "$jogo"
+    throw_and_end "$jogo"
+    form1=$(wait_new "$stats_title" "the statistics window") || exit 1
+    saw "$form1"
+    click "$form1" 336 256 97 49 '"MENU" of the statistics window'
+    wait_shown "$inicio" "the start window"
+    step="SAIR with no session bus"
+    click "$inicio" 144 200 169 41 '"SAIR"'
+    expect_exit
+    echo "  a whole match played, SAIR ended the game with status 0"
+    after=$(on_display)
+    [ "$after" = "$before" ] ||
+        fail "processes outlive the game: $(comm -13 <(sort <<<"$before") <(sort <<<"$after") | tr '\n' ' ')"
+    echo "  no process outlives the game"
+    [ -z "$(find "$home" -mindepth 1 -print -quit)" ] ||
+        fail "the game left files in its HOME: $(find "$home" -mindepth 1 | tr '\n' ' ')"
+    echo "  no file in HOME"
+    if grep -q . "$work/game.log"; then
+        cat "$work/game.log" >&2
+        fail "the game wrote to its output"
+    fi
+}
+
+# --- windows destroyed from outside ------------------------------------------
+# destroy WID WHAT: another program destroys the window, without asking.
+destroy() {
+    xdotool windowclose "$1" 2>/dev/null || fail "xdotool could not destroy $2"
+    alive "$game_pid" || fail "the game ended when $2 was destroyed"
+}
+
+destroyed() {
+    local inicio ins jogo dlg form1
+    step="start-up"
+    start_game 1
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+
+    step="rules window destroyed"
+    click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
+    ins=$(wait_new "$rules_title" "the rules window") || exit 1
+    saw "$ins"
+    destroy "$ins" "the rules window"
+    wait_shown "$inicio" "the start window"
+    echo "  rules window destroyed: back to the start window, as by its MENU"
+    click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
+    ins=$(wait_new "$rules_title" "the rules window, shown again") || exit 1
+    saw "$ins"
+    wait_hidden "$inicio" "the start window"
+    click "$ins" 504 392 153 41 '"MENU" of the rules window'
+    wait_shown "$inicio" "the start window"
+    echo "  rules window shown again and left by its MENU"
+
+    step="name dialog destroyed"
+    click "$inicio" 144 104 169 41 '"JOGAR"'
+    dlg=$(wait_new VELKARO "the name dialog A") || exit 1
+    saw "$dlg"
+    destroy "$dlg" "the name dialog A"
+    dlg=$(wait_new VELKARO "the name dialog B") || exit 1
+    saw "$dlg"
+    echo "  name dialog A destroyed: cancelled, the dialog B follows"
+    destroy "$dlg" "the name dialog B"
+    jogo=$(wait_new VELKARO "the game window") || exit 1
+    saw "$jogo"
+    echo "  name dialog B destroyed: cancelled, the game window follows"
+
+    step="game window destroyed"
+    click "$jogo" 240 168 81 73 '"LANÇAR"'
+    destroy "$jogo" "the game window"
+    wait_shown "$inicio" "the start window"
+    echo "  game window destroyed: back to the start window, as by its MENU"
+    click "$inicio" 144 104 169 41 '"CONTINUAR"'
+    jogo=$(wait_new VELKARO "the game window, shown again") || exit 1
+    saw "$jogo"
+    wait_hidden "$inicio" "the start window"
+    echo "  \"CONTINUAR\" shows the game window again, and asks no name"
+
+    step="statistics window destroyed"
+    click "$jogo" 240 392 81 73 '"TERMINAR"'
+    form1=$(wait_new "$stats_title" "the statistics window") || exit 1
+    saw "$form1"
+    destroy "$form1" "the statistics window"
+    is_viewable "$jogo" || fail "the game window went with the statistics window"
+    click "$jogo" 240 168 81 73 '"LANÇAR"'
+    click "$jogo" 240 392 81 73 '"TERMINAR"'
+    form1=$(wait_new "$stats_title" "the statistics window, shown again") || exit 1
+    saw "$form1"
+    echo "  statistics window destroyed: hidden, as by its close button; TERMINAR shows it again"
+    click "$form1" 336 256 97 49 '"MENU" of the statistics window'
+    wait_shown "$inicio" "the start window"
+
+    step="message box destroyed"
+    new_match "$inicio"
+    wait_shown "$jogo" "the game window"
+    click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
+    dlg=$(wait_new VELKARO "the message box") || exit 1
+    saw "$dlg"
+    destroy "$dlg" "the message box"
+    wait_shown "$inicio" "the start window"
+    wait_hidden "$jogo" "the game window"
+    echo "  message box destroyed: as by its OK, back to the start window"
+
+    step="start window destroyed"
+    destroy "$inicio" "the start window"
+    expect_exit
+    echo "  start window destroyed: the game ends with status 0, as by its close button"
+    if grep -q . "$work/game.log"; then
+        cat "$work/game.log" >&2
+        fail "the game wrote to its output"
+    fi
+}
+
 if [ "$mode" = ecra ]; then
     size=${3:?$usage}
     shift 3
@@ -438,6 +648,10 @@ if [ "$mode" = ecra ]; then
 else
     start_desktop 1280x1024
     echo "$wm:"
-    trips
+    case $mode in
+    voltas) trips ;;
+    destruida) destroyed ;;
+    sem-barramento) no_bus ;;
+    esac
 fi
 echo "PASS"
