@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QPalette>
 #include <QStringList>
+#include <QStyle>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace velkaro::janelas {
@@ -62,6 +64,54 @@ QColor Cor(CorVB cor) {
     }
     return QColor(static_cast<int>(cor & 0xFFu), static_cast<int>((cor >> 8) & 0xFFu),
                   static_cast<int>((cor >> 16) & 0xFFu));
+}
+
+namespace {
+
+double Luminancia(const QColor& cor) {
+    const auto canal = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(cor.redF()) + 0.7152 * canal(cor.greenF()) + 0.0722 * canal(cor.blueF());
+}
+
+QColor MaisContrastante(const QColor& fundo) {
+    const QColor preto(0, 0, 0);
+    const QColor branco(255, 255, 255);
+    return Contraste(preto, fundo) >= Contraste(branco, fundo) ? preto : branco;
+}
+
+// The palette of the style itself: what the program draws where no desktop
+// gives it colours. The roles the layouts take are compared.
+bool EsquemaHabitual() {
+    const QPalette usada = QApplication::palette();
+    const QPalette habitual = QApplication::style()->standardPalette();
+    for (const auto& s : CoresDoSistema) {
+        if (usada.color(QPalette::Active, s.papel) != habitual.color(QPalette::Active, s.papel))
+            return false;
+    }
+    for (const auto papel : {QPalette::Text, QPalette::Base}) {
+        if (usada.color(QPalette::Active, papel) != habitual.color(QPalette::Active, papel))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+double Contraste(const QColor& a, const QColor& b) {
+    const double la = Luminancia(a);
+    const double lb = Luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TextoLegivel(const QColor& texto, const QColor& fundo) {
+    if (Contraste(texto, fundo) >= 4.5 || EsquemaHabitual()) return texto;
+    return MaisContrastante(fundo);
+}
+
+QColor CorDeFoco(const QColor& preferida, const QColor& fundo) {
+    return Contraste(preferida, fundo) >= 3.0 ? preferida : MaisContrastante(fundo);
 }
 
 QFont Fonte(const Letra& letra) {
