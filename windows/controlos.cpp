@@ -102,14 +102,18 @@ public:
 
 protected:
     // Qt selects the whole text of a box that Tab reaches; a screen reader
-    // then reads a selection instead of the value. The caret goes to the
-    // start instead, where the reader reads the whole line.
+    // then reads a selection instead of the value, and hears of it before it
+    // hears of the focus. A read-only box keeps its caret at the start (where
+    // DefinirTexto put it), so the reader reads the whole line.
     void focusInEvent(QFocusEvent* evento) override {
-        QLineEdit::focusInEvent(evento);
-        if (isReadOnly()) {
-            deselect();
-            setCursorPosition(0);
+        const Qt::FocusReason r = evento->reason();
+        if (isReadOnly() && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                             r == Qt::ShortcutFocusReason)) {
+            QFocusEvent semSelecao(evento->type(), Qt::OtherFocusReason);
+            QLineEdit::focusInEvent(&semSelecao);
+            return;
         }
+        QLineEdit::focusInEvent(evento);
     }
     void paintEvent(QPaintEvent* evento) override {
         QLineEdit::paintEvent(evento);
