@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QStringList>
-#include <QStyle>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -81,20 +81,29 @@ QColor MaisContrastante(const QColor& fundo) {
     return Contraste(preto, fundo) >= Contraste(branco, fundo) ? preto : branco;
 }
 
-// The palette of the style itself: what the program draws where no desktop
-// gives it colours. The roles the layouts take are compared.
+// The usual scheme: Qt's own light palette, the one the layouts were drawn
+// for, read by the roles the layouts take. Qt's GTK theme gives it for GNOME's
+// light themes; a desktop with colours of its own gives another.
 bool EsquemaHabitual() {
+    struct Habitual {
+        QPalette::ColorRole papel;
+        QRgb cor;
+    };
+    constexpr std::array<Habitual, 9> Habituais = {{
+        {QPalette::Window, 0xefefef},
+        {QPalette::WindowText, 0x000000},
+        {QPalette::Dark, 0x9f9f9f},
+        {QPalette::Highlight, 0x308cc6},
+        {QPalette::HighlightedText, 0xffffff},
+        {QPalette::Button, 0xefefef},
+        {QPalette::ButtonText, 0x000000},
+        {QPalette::Text, 0x000000},
+        {QPalette::Base, 0xffffff},
+    }};
     const QPalette usada = QApplication::palette();
-    const QPalette habitual = QApplication::style()->standardPalette();
-    for (const auto& s : CoresDoSistema) {
-        if (usada.color(QPalette::Active, s.papel) != habitual.color(QPalette::Active, s.papel))
-            return false;
-    }
-    for (const auto papel : {QPalette::Text, QPalette::Base}) {
-        if (usada.color(QPalette::Active, papel) != habitual.color(QPalette::Active, papel))
-            return false;
-    }
-    return true;
+    return std::all_of(Habituais.begin(), Habituais.end(), [&](const Habitual& h) {
+        return (usada.color(QPalette::Active, h.papel).rgb() & 0xffffffu) == h.cor;
+    });
 }
 
 }  // namespace
