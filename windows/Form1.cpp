@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Inicio.h"
+#include "acessibilidade.h"
 #include "Jogo.h"
 #include "programa.h"
 #include "velkaro/formato.h"
@@ -70,6 +71,12 @@ JanelaForm1::JanelaForm1() : Janela(Desenho()) {
     // clang-format on
     // The boxes are no tab stops: Command1 is the only control Tab reaches.
     OrdemDeTabulacao({Text1, Text2, Text3, Text4, Text5, Command1});
+    // Each box by its row's label, then its column's.
+    Rotular(Text1, {Lblnj});
+    Rotular(Text2, {Label3, Lblja, Lblnvit});
+    Rotular(Text3, {Label4, Lbljb, Lblnvit});
+    Rotular(Text4, {Label3, Lblja, Label1});
+    Rotular(Text5, {Label4, Lbljb, Label1});
 
     AoClicar(Command1, [this] { Command1_Click(); });
 }
@@ -93,6 +100,20 @@ void JanelaForm1::MostrarContagens(const Partida& partida) {
 void JanelaForm1::MostrarFrequencias(const Partida& partida) {
     DefinirTexto(Text4, Q(TextoDeValor(partida.FreqA, SeparadorDecimal())));
     DefinirTexto(Text5, Q(TextoDeValor(partida.FreqB, SeparadorDecimal())));
+}
+
+void JanelaForm1::AnunciarResultados(const Partida& partida) {
+    const auto jogador = [](const QString& quem, const Texto& nome, const QLineEdit* vitorias,
+                            const QLineEdit* frequencia) {
+        const QString dito = NomeDito(nome);
+        return QStringLiteral("%1%2, vitórias: %3, frequência relativa: %4 %.")
+            .arg(quem, dito.isEmpty() ? QString() : QStringLiteral(", ") + dito, vitorias->text(),
+                 frequencia->text());
+    };
+    Anunciar(*this, QStringLiteral("N.º de jogadas: %1. ").arg(Text1->text()) +
+                        jogador(QStringLiteral("Jogador A"), TextoDeValor(partida.NomeA), Text2, Text4) +
+                        QStringLiteral(" ") +
+                        jogador(QStringLiteral("Jogador B"), TextoDeValor(partida.NomeB), Text3, Text5));
 }
 
 void JanelaForm1::Limpar() {

@@ -34,6 +34,9 @@ public:
     void MostrarNomes(const Partida& partida);
     void MostrarContagens(const Partida& partida);
     void MostrarFrequencias(const Partida& partida);
+    // A screen reader says what the window shows, in the order it is read:
+    // the plays, then each player with wins and frequency.
+    void AnunciarResultados(const Partida& partida);
     // The five boxes become empty.
     void Limpar();
 

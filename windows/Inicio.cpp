@@ -50,6 +50,13 @@ JanelaInicio::JanelaInicio() : Janela(Desenho()) {
     AoClicar(CmdSair, [this] { CmdSair_Click(); });
 }
 
+void JanelaInicio::DefinirModo(const QString& legenda) {
+    DefinirLegenda(CmdJogar, legenda);
+    CmdJogar->setToolTip(legenda == QStringLiteral("JOGAR")
+                             ? QStringLiteral("Iniciar um novo jogo.")
+                             : QStringLiteral("Continuar o jogo em curso."));
+}
+
 void JanelaInicio::CmdJogar_Click() {
     if (Legenda(CmdJogar) == QStringLiteral("JOGAR")) {
         Jogo().LimparResultados();

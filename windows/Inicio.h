@@ -20,6 +20,10 @@ public:
     QLabel* Label2;
     QLabel* Label3;
 
+    // What the game window writes into CmdJogar: its caption, the start mode,
+    // and the tooltip that goes with it.
+    void DefinirModo(const QString& legenda);
+
     void CmdJogar_Click();
     void CmdIns_Click();
     void CmdSair_Click();

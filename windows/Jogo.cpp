@@ -130,6 +130,11 @@ JanelaJogo::JanelaJogo() : Janela(Desenho()) {
     // clang-format on
     OrdemDeTabulacao(
         {CmdGerar1, TxtPont, TxtPont2, txtSoma, TxtVencedor, TxtGanhar, CmdMenu, CmdTer});
+    Rotular(TxtPont, {LblJog1});
+    Rotular(TxtPont2, {LblJog2});
+    Rotular(txtSoma, {LblSoma});
+    Rotular(TxtVencedor, {LblVencedor});
+    Rotular(TxtGanhar, {LblGanhar});
 
     AoClicar(CmdGerar1, [this] { CmdGerar1_Click(); });
     AoClicar(CmdMenu, [this] { CmdMenu_Click(); });
@@ -197,7 +202,7 @@ void JanelaJogo::CmdGerar1_Click() {
 void JanelaJogo::CmdMenu_Click() {
     Esconder(*this);
     Mostrar(Inicio());
-    DefinirLegenda(Inicio().CmdJogar, QStringLiteral("CONTINUAR"));
+    Inicio().DefinirModo(QStringLiteral("CONTINUAR"));
 }
 
 void JanelaJogo::CmdTer_Click() {
@@ -211,12 +216,13 @@ void JanelaJogo::CmdTer_Click() {
     // The run's first Form1() creates and loads the statistics window before
     // the names are set.
     LimparResultados();
-    DefinirLegenda(Inicio().CmdJogar, QStringLiteral("JOGAR"));
+    Inicio().DefinirModo(QStringLiteral("JOGAR"));
     Form1().MostrarNomes(partida);
     Mostrar(Form1());
     Form1().MostrarContagens(partida);
     (void)CalcularEstatisticas(partida);  // true: there were plays
     Form1().MostrarFrequencias(partida);
+    Form1().AnunciarResultados(partida);
 }
 
 }  // namespace velkaro::janelas

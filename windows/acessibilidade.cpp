@@ -2,7 +2,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QRegion>
+#include <QVariant>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <vector>
+
+#include "unidades.h"
 
 namespace velkaro::janelas {
 namespace {
@@ -19,6 +32,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* evento) override {
         if (!ComoEspaco(evento, [this](QKeyEvent* e) { QPushButton::keyReleaseEvent(e); }))
             QPushButton::keyReleaseEvent(evento);
+    }
+    void paintEvent(QPaintEvent* evento) override {
+        QPushButton::paintEvent(evento);
+        if (!hasFocus()) return;
+        QPainter pintor(this);
+        DesenharFoco(pintor, rect().adjusted(2, 2, -2, -2), palette().color(QPalette::ButtonText),
+                     palette().color(QPalette::Button));
     }
 
 private:
@@ -48,11 +68,255 @@ public:
     }
 };
 
-// Widgets without a meta-object of their own reach the factories under
-// "QWidget"; the ones installed last are asked first, before Qt's.
+// The text of a one-line box as a screen reader asks for it. Qt's own walks
+// past the end of the text looking for the end of the last word or sentence
+// and never comes back (6.4 and 6.8 alike), so Orca's word navigation froze
+// the program; this one splits the text into its pieces once per question,
+// by Qt's boundary finder, and answers from that list.
+class CaixaAcessivel final : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit CaixaAcessivel(QLineEdit* caixa) : QAccessibleWidget(caixa, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (tipo == QAccessible::EditableTextInterface && !Caixa()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.readOnly = Caixa()->isReadOnly();
+        estado.editable = !Caixa()->isReadOnly();
+        estado.passwordEdit = Caixa()->echoMode() != QLineEdit::Normal;
+        estado.selectableText = true;
+        return estado;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Visivel() ? Caixa()->text() : QString();
+        return QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation filtro) const override {
+        auto relacoes = QAccessibleWidget::relations(filtro);
+        if (!(filtro & QAccessible::Label)) return relacoes;
+        const auto rotulos = Caixa()->property("rotuladoPor").value<QObjectList>();
+        for (QObject* rotulo : rotulos) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(rotulo);
+            const bool ja = std::any_of(relacoes.begin(), relacoes.end(),
+                                        [a](const auto& r) { return r.first == a; });
+            if (a && !ja) relacoes.append({a, QAccessible::Label});
+        }
+        return relacoes;
+    }
+    void setText(QAccessible::Text t, const QString& texto) override {
+        if (t == QAccessible::Value && !Caixa()->isReadOnly()) Caixa()->setText(texto);
+        else QAccessibleWidget::setText(t, texto);
+    }
+
+    // ---- Text ----
+    void selection(int indice, int* inicio, int* fim) const override {
+        *inicio = *fim = 0;
+        if (indice != 0 || !Caixa()->hasSelectedText()) return;
+        *inicio = Caixa()->selectionStart();
+        *fim = *inicio + static_cast<int>(Caixa()->selectedText().size());
+    }
+    int selectionCount() const override { return Caixa()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int inicio, int fim) override { setSelection(0, inicio, fim); }
+    void removeSelection(int indice) override {
+        if (indice == 0) Caixa()->deselect();
+    }
+    void setSelection(int indice, int inicio, int fim) override {
+        if (indice != 0) return;
+        inicio = std::clamp(inicio, 0, characterCount());
+        fim = std::clamp(fim, 0, characterCount());
+        Caixa()->setSelection(inicio, fim - inicio);
+    }
+    int cursorPosition() const override { return Caixa()->cursorPosition(); }
+    void setCursorPosition(int posicao) override { Caixa()->setCursorPosition(posicao); }
+    QString text(int inicio, int fim) const override {
+        const QString t = Texto();
+        inicio = std::clamp(inicio, 0, static_cast<int>(t.size()));
+        fim = std::clamp(fim, inicio, static_cast<int>(t.size()));
+        return t.mid(inicio, fim - inicio);
+    }
+    int characterCount() const override { return static_cast<int>(Texto().size()); }
+    QRect characterRect(int offset) const override {
+        const QString t = Texto();
+        if (offset < 0 || offset > t.size()) return {};
+        const QRect conteudo = Conteudo();
+        const QFontMetrics metrica(Caixa()->font());
+        const int largura = metrica.horizontalAdvance(t);
+        int x = conteudo.left();
+        if (Caixa()->alignment() & Qt::AlignHCenter)
+            x += std::max(0, (conteudo.width() - largura) / 2);
+        else if (Caixa()->alignment() & Qt::AlignRight)
+            x += std::max(0, conteudo.width() - largura);
+        x += metrica.horizontalAdvance(t.left(offset));
+        const int w = offset < t.size() ? metrica.horizontalAdvance(t.mid(offset, 1)) : 1;
+        const int y = conteudo.top() + (conteudo.height() - metrica.height()) / 2;
+        return {Caixa()->mapToGlobal(QPoint(x, y)), QSize(w, metrica.height())};
+    }
+    int offsetAtPoint(const QPoint& ponto) const override {
+        return Caixa()->cursorPositionAt(Caixa()->mapFromGlobal(ponto));
+    }
+    void scrollToSubstring(int inicio, int fim) override {
+        Caixa()->setCursorPosition(fim);
+        Caixa()->setCursorPosition(inicio);
+    }
+    QString attributes(int offset, int* inicio, int* fim) const override {
+        *inicio = *fim = offset < 0 || offset > characterCount() ? -1 : offset;
+        if (*inicio >= 0) {
+            *inicio = 0;
+            *fim = characterCount();
+        }
+        return {};
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType tipo, int* inicio,
+                             int* fim) const override {
+        return Pedaco(offset, tipo, -1, inicio, fim);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType tipo, int* inicio,
+                            int* fim) const override {
+        return Pedaco(offset, tipo, +1, inicio, fim);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType tipo, int* inicio,
+                         int* fim) const override {
+        return Pedaco(offset, tipo, 0, inicio, fim);
+    }
+
+    // ---- Editable text (the prompts' fields) ----
+    void deleteText(int inicio, int fim) override { replaceText(inicio, fim, QString()); }
+    void insertText(int offset, const QString& texto) override {
+        replaceText(offset, offset, texto);
+    }
+    void replaceText(int inicio, int fim, const QString& texto) override {
+        if (Caixa()->isReadOnly()) return;
+        QString t = Caixa()->text();
+        inicio = std::clamp(inicio, 0, static_cast<int>(t.size()));
+        fim = std::clamp(fim, inicio, static_cast<int>(t.size()));
+        t.replace(inicio, fim - inicio, texto);
+        Caixa()->setText(t);
+        Caixa()->setCursorPosition(inicio + static_cast<int>(texto.size()));
+    }
+
+private:
+    QLineEdit* Caixa() const { return static_cast<QLineEdit*>(widget()); }
+    bool Visivel() const { return Caixa()->echoMode() == QLineEdit::Normal; }
+    QString Texto() const { return Visivel() ? Caixa()->text() : QString(); }
+    QRect Conteudo() const {
+        QStyleOptionFrame opcao;
+        opcao.initFrom(Caixa());
+        opcao.lineWidth = Caixa()->hasFrame() ? Caixa()->style()->pixelMetric(
+                                                    QStyle::PM_DefaultFrameWidth, &opcao, Caixa())
+                                              : 0;
+        return Caixa()
+            ->style()
+            ->subElementRect(QStyle::SE_LineEditContents, &opcao, Caixa())
+            .marginsRemoved(Caixa()->textMargins());
+    }
+
+    // The piece of the text of kind `tipo` at `offset`, the one before it
+    // (passo -1) or the one after it (+1). -2 stands for the caret, -1 for the
+    // end. An offset outside the text is an error (-1, -1); where there is no
+    // such piece both ends are the offset. At the end of the text the piece
+    // "at" it is the last word or sentence, so that a reader who moved there
+    // hears what it moved over, and no character.
+    QString Pedaco(int offset, QAccessible::TextBoundaryType tipo, int passo, int* inicio,
+                   int* fim) const {
+        const QString t = Texto();
+        const int n = static_cast<int>(t.size());
+        if (offset == -2) offset = cursorPosition();
+        if (offset == -1) offset = n;
+        if (offset < 0 || offset > n) {
+            *inicio = *fim = -1;
+            return {};
+        }
+        const std::vector<int> limites = Limites(t, tipo);  // 0, ..., n
+        const int pedacos = static_cast<int>(limites.size()) - 1;
+        // The piece holding the offset; at the end, one past the last piece
+        // for characters, the last piece for the rest.
+        int i = static_cast<int>(std::upper_bound(limites.begin(), limites.end(), offset) -
+                                 limites.begin()) -
+                1;
+        if (offset == n) i = tipo == QAccessible::CharBoundary ? pedacos : pedacos - 1;
+        i += passo;
+        if (i < 0 || i >= pedacos) {
+            *inicio = *fim = offset;
+            return {};
+        }
+        *inicio = limites[static_cast<std::size_t>(i)];
+        *fim = limites[static_cast<std::size_t>(i) + 1];
+        return t.mid(*inicio, *fim - *inicio);
+    }
+
+    // Where the pieces of `t` begin and end, from 0 to its length: one piece
+    // for lines, paragraphs and the whole, for the box has one line.
+    static std::vector<int> Limites(const QString& t, QAccessible::TextBoundaryType tipo) {
+        const int n = static_cast<int>(t.size());
+        std::vector<int> limites{0};
+        if (n == 0) return limites;
+        QTextBoundaryFinder::BoundaryType tipoDoQt;
+        switch (tipo) {
+            case QAccessible::CharBoundary:
+                tipoDoQt = QTextBoundaryFinder::Grapheme;
+                break;
+            case QAccessible::WordBoundary:
+                tipoDoQt = QTextBoundaryFinder::Word;
+                break;
+            case QAccessible::SentenceBoundary:
+                tipoDoQt = QTextBoundaryFinder::Sentence;
+                break;
+            default:
+                limites.push_back(n);
+                return limites;
+        }
+        QTextBoundaryFinder procura(tipoDoQt, t);
+        // Every step moves forward or gives -1: at most n steps.
+        for (int passos = 0; passos <= n; ++passos) {
+            const auto p = procura.toNextBoundary();
+            if (p <= limites.back() || p > n) break;
+            limites.push_back(static_cast<int>(p));
+        }
+        if (limites.back() != n) limites.push_back(n);
+        return limites;
+    }
+};
+
+// Qt tells assistive technologies no dialog is modal; these are.
+class DialogoAcessivel final : public QAccessibleWidget {
+public:
+    DialogoAcessivel(QWidget* dialogo, QAccessible::Role papel) : QAccessibleWidget(dialogo, papel) {}
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.modal = widget()->isModal() || widget()->windowModality() != Qt::NonModal;
+        return estado;
+    }
+    QString text(QAccessible::Text t) const override {
+        // What Qt's own says of a message box: its text is its value.
+        if (auto* caixa = qobject_cast<QMessageBox*>(widget())) {
+            if (t == QAccessible::Value) return caixa->text();
+            if (t == QAccessible::Description) return caixa->informativeText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The factories are asked class by class, from the object's own up to
+// QObject, and the ones installed last first, before Qt's. Widgets without a
+// meta-object of their own reach them under their Qt base's name.
 QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
-    if (classe != QLatin1String("QWidget") || !objeto->isWidgetType()) return nullptr;
+    if (!objeto->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(objeto);
+    if (classe == QLatin1String("QLineEdit")) return new CaixaAcessivel(static_cast<QLineEdit*>(w));
+    if (classe == QLatin1String("QMessageBox"))
+        return new DialogoAcessivel(w, QAccessible::AlertMessage);
+    if (classe == QLatin1String("QInputDialog") || classe == QLatin1String("QDialog"))
+        return new DialogoAcessivel(w, QAccessible::Dialog);
+    if (classe != QLatin1String("QWidget")) return nullptr;
     if (dynamic_cast<Notificacao*>(w)) return new QAccessibleWidget(w, QAccessible::Notification);
     if (w->isWindow()) return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
@@ -70,6 +334,26 @@ void InstalarFabrica() {
 
 QPushButton* NovoBotao(QWidget* pai) {
     return new BotaoDeComando(pai);
+}
+
+void DesenharFoco(QPainter& pintor, const QRect& rect, const QColor& texto, const QColor& fundo) {
+    pintor.save();
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(CorDeFoco(texto, fundo));
+    // Two pixels inside the edge, two wide, with the background on both sides.
+    const QRect fora = rect.adjusted(2, 2, -2, -2);
+    const QRect dentro = fora.adjusted(2, 2, -2, -2);
+    QRegion anel = QRegion(fora).subtracted(QRegion(dentro));
+    for (const QRect& r : anel) pintor.drawRect(r);
+    pintor.restore();
+}
+
+void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos) {
+    InstalarFabrica();
+    QObjectList lista;
+    for (QLabel* r : rotulos) lista << r;
+    caixa->setProperty("rotuladoPor", QVariant::fromValue(lista));
 }
 
 void ExporComoMoldura(QWidget* janela, const QString& nome) {

@@ -4,9 +4,15 @@
 // changed.
 #pragma once
 
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 namespace velkaro::janelas {
 
@@ -14,6 +20,15 @@ namespace velkaro::janelas {
 // while the key is down, clicked when it comes up, auto-repeat ignored. It is
 // no default button, so Enter in a dialog still means that dialog's OK.
 QPushButton* NovoBotao(QWidget* pai);
+
+// The ring that shows which control has the focus, from the moment its
+// window opens: two pixels wide, inside `rect`, in `texto` (the control's
+// own text colour) where that contrasts at least 3:1 with `fundo`, the colour
+// on both sides of it, else in black or white.
+void DesenharFoco(QPainter& pintor, const QRect& rect, const QColor& texto, const QColor& fundo);
+
+// The labels that name a box, for assistive technologies (labelled-by).
+void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos);
 
 // Qt shows a plain top-level widget as a client area ("filler" over AT-SPI);
 // this one is shown as a frame. A non-empty `nome` is what a screen reader

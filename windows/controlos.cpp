@@ -100,6 +100,30 @@ public:
 
     std::optional<Texto> nomeMostrado;  // the name the box shows, if it shows one
 
+protected:
+    // Qt selects the whole text of a box that Tab reaches; a screen reader
+    // then reads a selection instead of the value, and hears of it before it
+    // hears of the focus. A read-only box keeps its caret at the start (where
+    // DefinirTexto put it), so the reader reads the whole line.
+    void focusInEvent(QFocusEvent* evento) override {
+        const Qt::FocusReason r = evento->reason();
+        if (isReadOnly() && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                             r == Qt::ShortcutFocusReason)) {
+            QFocusEvent semSelecao(evento->type(), Qt::OtherFocusReason);
+            QLineEdit::focusInEvent(&semSelecao);
+            return;
+        }
+        QLineEdit::focusInEvent(evento);
+    }
+    void paintEvent(QPaintEvent* evento) override {
+        QLineEdit::paintEvent(evento);
+        if (hasFocus()) {
+            QPainter pintor(this);
+            DesenharFoco(pintor, rect(), palette().color(QPalette::Text),
+                         palette().color(QPalette::Base));
+        }
+    }
+
 private:
     // The width a one-line text may take and still be shown whole: QLineEdit
     // keeps a margin inside its contents, a pixel for the cursor and room for
@@ -133,11 +157,17 @@ int LarguraDoTexto(const QLabel* rotulo) {
     return rotulo->contentsRect().width() - 2 * rotulo->margin() - std::max(recuo, 0);
 }
 
+// The colours a layout gives a control, with a text that its colour scheme
+// would leave unreadable made readable (TextoLegivel). A control whose
+// background is the window's picture keeps its text colour.
 void Pintar(QWidget* w, std::optional<CorVB> texto, std::optional<CorVB> fundo,
-            QPalette::ColorRole papelTexto, QPalette::ColorRole papelFundo) {
+            QPalette::ColorRole papelTexto, QPalette::ColorRole papelFundo, bool opaco = true) {
     QPalette paleta = w->palette();
-    if (texto) paleta.setColor(papelTexto, Cor(*texto));
     if (fundo) paleta.setColor(papelFundo, Cor(*fundo));
+    const QColor corTexto = texto ? Cor(*texto) : paleta.color(QPalette::Active, papelTexto);
+    const QColor legivel =
+        opaco ? TextoLegivel(corTexto, paleta.color(QPalette::Active, papelFundo)) : corTexto;
+    if (texto || legivel != corTexto) paleta.setColor(papelTexto, legivel);
     w->setPalette(paleta);
 }
 
@@ -193,7 +223,7 @@ QLabel* Rotulo(Janela* janela, const Controlo& c) {
         r->setLineWidth(1);
     }
     r->setAutoFillBackground(!c.transparente);
-    Pintar(r, c.corTexto, c.corFundo, QPalette::WindowText, QPalette::Window);
+    Pintar(r, c.corTexto, c.corFundo, QPalette::WindowText, QPalette::Window, !c.transparente);
     r->setProperty("nomeSemLegenda", c.nomeAcessivel);
     DefinirLegenda(r, c.legenda);
     // Labels and images lie under the windowed controls.
@@ -337,6 +367,22 @@ void Janela::showEvent(QShowEvent* evento) {
     if (facesPorVerificar_ || fundoPorDecodificar_)
         QTimer::singleShot(0, this, [this] { PrepararQuadro(); });
     QWidget::showEvent(evento);
+    // Shown by the program, a window starts on its first control in tab
+    // order, wherever the focus was when it was hidden.
+    if (!evento->spontaneous()) {
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+}
+
+void Janela::hideEvent(QHideEvent* evento) {
+    // What was announced is not said again when the window comes back.
+    if (!evento->spontaneous()) Anunciar(*this, QString());
+    QWidget::hideEvent(evento);
 }
 
 void Janela::PrepararQuadro() {

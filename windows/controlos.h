@@ -103,6 +103,7 @@ protected:
     // What the title bar's close button does; by default the window only hides.
     virtual void AoFechar() { hide(); }
     void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     // A button's click runs the handler; dialogs opened by it are parented to

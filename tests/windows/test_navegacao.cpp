@@ -343,11 +343,12 @@ void TestNavegacao::teclado() {
     carregar();
     QCOMPARE(Visiveis(), QString("Inicio"));
 
-    // A new match starts on LANÇAR, although TERMINAR ended the last one.
+    // A new match starts on LANÇAR, although TERMINAR ended the last one; the
+    // start window is back on its first button, although REGRAS opened the rules.
     Dialogs::setNextAnswer(QString("Eva"));
     Dialogs::setNextAnswer(QString("Leo"));
     QVERIFY(ativar(&Inicio()));
-    QCOMPARE(ordem(3).last(), QString("CmdJogar"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Inicio().CmdJogar));
     carregar();
     QVERIFY(ativar(&Jogo()));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Jogo().CmdGerar1));

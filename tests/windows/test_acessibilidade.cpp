@@ -1,0 +1,456 @@
+// What a screen reader or a keyboard user meets: the text of every box at
+// every offset, what Tab to a box reports, the labels of the boxes, the
+// statistics said once, where the focus is when a window is shown, the
+// dialogs' modal state, and readable colours in every colour scheme.
+#include <QAccessible>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPalette>
+#include <QStyle>
+
+#include "apoio.h"
+#include "unidades.h"
+
+using namespace apoio;
+
+Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
+
+namespace {
+
+QAccessibleTextInterface* TextoDe(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->textInterface() : nullptr;
+}
+
+struct Pedaco {
+    QString texto;
+    int inicio;
+    int fim;
+};
+
+Pedaco Perguntar(QAccessibleTextInterface* t, int tipo, int offset,
+                 QAccessible::TextBoundaryType limite) {
+    Pedaco p{{}, -9, -9};
+    if (tipo < 0) p.texto = t->textBeforeOffset(offset, limite, &p.inicio, &p.fim);
+    if (tipo == 0) p.texto = t->textAtOffset(offset, limite, &p.inicio, &p.fim);
+    if (tipo > 0) p.texto = t->textAfterOffset(offset, limite, &p.inicio, &p.fim);
+    return p;
+}
+
+// The usual scheme, GNOME's Adwaita:dark as Qt 6.4 reads it, a high-contrast
+// inverse scheme and KDE's Breeze Dark.
+QPalette Esquema(const QString& nome) {
+    QPalette p = QApplication::style()->standardPalette();
+    const auto pintar = [&p](std::initializer_list<std::pair<QPalette::ColorRole, const char*>> cores) {
+        for (const auto& [papel, cor] : cores) p.setColor(papel, QColor(cor));
+    };
+    if (nome == "Adwaita:dark") {
+        pintar({{QPalette::WindowText, "#f0f0f0"}, {QPalette::Button, "#323232"},
+                {QPalette::Dark, "#212121"}, {QPalette::Text, "#f0f0f0"},
+                {QPalette::ButtonText, "#f0f0f0"}, {QPalette::Base, "#242424"},
+                {QPalette::Window, "#323232"}, {QPalette::Highlight, "#308cc6"},
+                {QPalette::HighlightedText, "#f0f0f0"}});
+    } else if (nome == "HighContrastInverse") {
+        pintar({{QPalette::WindowText, "#ffffff"}, {QPalette::Button, "#000000"},
+                {QPalette::Dark, "#000000"}, {QPalette::Text, "#ffffff"},
+                {QPalette::ButtonText, "#ffffff"}, {QPalette::Base, "#000000"},
+                {QPalette::Window, "#000000"}, {QPalette::Highlight, "#ffffff"},
+                {QPalette::HighlightedText, "#000000"}});
+    } else if (nome == "Breeze Dark") {
+        pintar({{QPalette::WindowText, "#fcfcfc"}, {QPalette::Button, "#31363b"},
+                {QPalette::Dark, "#1e2123"}, {QPalette::Text, "#fcfcfc"},
+                {QPalette::ButtonText, "#fcfcfc"}, {QPalette::Base, "#232629"},
+                {QPalette::Window, "#31363b"}, {QPalette::Highlight, "#3daee9"},
+                {QPalette::HighlightedText, "#fcfcfc"}});
+    }
+    return p;
+}
+
+}  // namespace
+
+class TestAcessibilidade : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Comecar(); }
+    void cleanup() {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        Acabar();
+    }
+
+    void textoEmCadaOffset_data();
+    void textoEmCadaOffset();
+    void textoNoFimDaPalavra();
+    void campoDoNome();
+    void tabLeOValor_data();
+    void tabLeOValor();
+    void rotulosDasCaixas();
+    void estatisticasDitasUmaVez();
+    void lancamentoNaoSeRepete();
+    void focoAoMostrar_data();
+    void focoAoMostrar();
+    void aneisDeFoco();
+    void dialogosModais();
+    void legendaEDicaDeJogar();
+    void contrasteDosTextos_data();
+    void contrasteDosTextos();
+    void esquemaHabitualIntacto();
+};
+
+void TestAcessibilidade::textoEmCadaOffset_data() {
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("texto");
+    for (const char* caixa : {"txtSoma", "TxtVencedor", "Text1", "Text4"}) {
+        for (const char* texto : {"", " ", "13", "Ana Maria", "Empatados", "Olá. Adeus.",
+                                  "  dois  brancos ", "🎲 e\u0301"}) {
+            QTest::addRow("%s '%s'", caixa, texto) << caixa << QString::fromUtf8(texto);
+        }
+    }
+}
+
+// Every question a reader can ask of every box, at every offset from 0 to the
+// length and just past it, answers at once and within the text.
+void TestAcessibilidade::textoEmCadaOffset() {
+    QFETCH(QString, caixa);
+    QFETCH(QString, texto);
+    QLineEdit* c = caixa.startsWith("Text") ? Form1().findChild<QLineEdit*>(caixa)
+                                            : Jogo().findChild<QLineEdit*>(caixa);
+    QVERIFY(c);
+    DefinirTexto(c, texto);
+    QAccessibleTextInterface* t = TextoDe(c);
+    QVERIFY(t);
+    const int n = static_cast<int>(texto.size());
+    QCOMPARE(t->characterCount(), n);
+    for (int limite = QAccessible::CharBoundary; limite <= QAccessible::NoBoundary; ++limite) {
+        const auto tipoLimite = static_cast<QAccessible::TextBoundaryType>(limite);
+        for (int offset = -2; offset <= n + 1; ++offset) {
+            const int real = offset == -2 ? c->cursorPosition() : offset == -1 ? n : offset;
+            const Pedaco no = Perguntar(t, 0, offset, tipoLimite);
+            for (int tipo : {-1, 0, 1}) {
+                const Pedaco p = Perguntar(t, tipo, offset, tipoLimite);
+                const QByteArray onde =
+                    QString("limite %1, tipo %2, offset %3: '%4' %5 %6")
+                        .arg(limite).arg(tipo).arg(offset).arg(p.texto).arg(p.inicio).arg(p.fim)
+                        .toUtf8();
+                if (real > n) {
+                    QVERIFY2(p.inicio == -1 && p.fim == -1 && p.texto.isEmpty(), onde);
+                    continue;
+                }
+                QVERIFY2(0 <= p.inicio && p.inicio <= p.fim && p.fim <= n, onde);
+                QVERIFY2(p.texto == texto.mid(p.inicio, p.fim - p.inicio), onde);
+                if (tipo == 0 && p.inicio < p.fim) {
+                    QVERIFY2(p.inicio <= real && real <= p.fim, onde);
+                    if (real < n) QVERIFY2(real < p.fim, onde);
+                }
+                if (tipo < 0 && p.inicio < p.fim) QVERIFY2(p.fim <= no.inicio, onde);
+                if (tipo > 0 && p.inicio < p.fim) QVERIFY2(p.inicio >= no.fim, onde);
+            }
+            if (real > n) continue;
+            // Inside the text there is always a piece at the offset.
+            if (real < n) QVERIFY(no.inicio < no.fim);
+            if (tipoLimite >= QAccessible::LineBoundary && n > 0)
+                QVERIFY(no.inicio == 0 && no.fim == n);
+        }
+    }
+    // Taken piece by piece, the words give the text back.
+    QString junto;
+    for (int offset = 0; offset < n;) {
+        const Pedaco p = Perguntar(t, 0, offset, QAccessible::WordBoundary);
+        junto += p.texto;
+        offset = p.fim;
+    }
+    QCOMPARE(junto, texto);
+}
+
+// What froze the program: the word and the sentence at the end of the text.
+void TestAcessibilidade::textoNoFimDaPalavra() {
+    DefinirTexto(Jogo().txtSoma, QString("13"));
+    QAccessibleTextInterface* t = TextoDe(Jogo().txtSoma);
+    Pedaco p = Perguntar(t, 0, 2, QAccessible::WordBoundary);
+    QCOMPARE(p.texto, QString("13"));
+    QCOMPARE(p.inicio, 0);
+    QCOMPARE(p.fim, 2);
+    p = Perguntar(t, 0, 2, QAccessible::CharBoundary);
+    QVERIFY(p.texto.isEmpty() && p.inicio == 2 && p.fim == 2);
+    p = Perguntar(t, -1, 2, QAccessible::CharBoundary);
+    QCOMPARE(p.texto, QString("3"));
+
+    DefinirTexto(Jogo().TxtVencedor, QString(" "));
+    p = Perguntar(TextoDe(Jogo().TxtVencedor), 0, 0, QAccessible::WordBoundary);
+    QCOMPARE(p.texto, QString(" "));
+}
+
+// The name prompts' fields are editable text, and answer the same questions.
+void TestAcessibilidade::campoDoNome() {
+    QInputDialog dialogo(&Inicio());
+    dialogo.setLabelText("Nome do Jogador A:");
+    dialogo.setTextValue("Ana Maria");
+    auto* campo = dialogo.findChild<QLineEdit*>();
+    QVERIFY(campo);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(campo);
+    QVERIFY(a->state().editable && !a->state().readOnly);
+    QVERIFY(a->editableTextInterface());
+    int inicio = -9;
+    int fim = -9;
+    QCOMPARE(a->textInterface()->textAtOffset(9, QAccessible::WordBoundary, &inicio, &fim),
+             QString("Maria"));
+    QCOMPARE(inicio, 4);
+    QCOMPARE(fim, 9);
+    a->editableTextInterface()->insertText(3, " Rita");
+    QCOMPARE(campo->text(), QString("Ana Rita Maria"));
+    a->editableTextInterface()->deleteText(3, 8);
+    QCOMPARE(campo->text(), QString("Ana Maria"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(Jogo().txtSoma)->editableTextInterface());
+}
+
+void TestAcessibilidade::tabLeOValor_data() {
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("valor");
+    // Faces 3, 3, 4: Ana scores 1 point with a total of 10.
+    QTest::newRow("score") << "TxtPont" << "Pontuação do jogador A" << "1";
+    QTest::newRow("total") << "txtSoma" << "Total" << "10";
+    QTest::newRow("leader") << "TxtGanhar" << "A ganhar" << Isolado("Ana");
+}
+
+// Tab to a result box: the reader hears its name and its whole value, with
+// no selection, the caret at the start.
+void TestAcessibilidade::tabLeOValor() {
+    QFETCH(QString, caixa);
+    QVERIFY(NovoJogo("Ana", "Rui"));
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    Jogo().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Jogo()));
+    auto* alvo = Jogo().findChild<QLineEdit*>(caixa);
+    Jogo().CmdGerar1->setFocus();
+    for (int i = 0; i < 6 && QApplication::focusWidget() != alvo; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(alvo));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(alvo);
+    QTEST(a->text(QAccessible::Name), "nome");
+    QTEST(a->text(QAccessible::Value), "valor");
+    QVERIFY(a->state().readOnly && a->state().focused);
+    QCOMPARE(a->textInterface()->selectionCount(), 0);
+    QCOMPARE(a->textInterface()->cursorPosition(), 0);
+    int inicio = -9;
+    int fim = -9;
+    QTEST(a->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &inicio, &fim), "valor");
+}
+
+// Each box is labelled by the labels that name it: the game window's by the
+// label above it, the statistics' by their row and their column.
+void TestAcessibilidade::rotulosDasCaixas() {
+    const auto rotulos = [](QWidget* caixa) {
+        QStringList nomes;
+        for (const auto& [a, r] :
+             QAccessible::queryAccessibleInterface(caixa)->relations(QAccessible::Label))
+            nomes << a->object()->objectName();
+        return nomes;
+    };
+    QCOMPARE(rotulos(Jogo().txtSoma), QStringList{"LblSoma"});
+    QCOMPARE(rotulos(Jogo().TxtPont2), QStringList{"LblJog2"});
+    QCOMPARE(rotulos(Form1().Text1), QStringList{"Lblnj"});
+    QCOMPARE(rotulos(Form1().Text2), QStringList({"Label3", "Lblja", "Lblnvit"}));
+    QCOMPARE(rotulos(Form1().Text5), QStringList({"Label4", "Lbljb", "Label1"}));
+}
+
+// The statistics are said when they appear, in reading order, and not again
+// when nothing new is shown.
+void TestAcessibilidade::estatisticasDitasUmaVez() {
+    gerador.faces = {3, 3, 4, 3, 3, 3, 1, 1, 1, 1, 1, 1};  // A, B, nobody, nobody
+    QVERIFY(NovoJogo("Ana", " "));
+    for (int i = 0; i < 4; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(Jogo().CmdTer));
+    auto* aviso = Form1().findChild<QWidget*>("Notificacao");
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(aviso->accessibleName(),
+             "N.º de jogadas: 4. Jogador A, " + Isolado("Ana") +
+                 ", vitórias: 1, frequência relativa: 25 %. Jogador B, vitórias: 1, "
+                 "frequência relativa: 25 %.");
+    // MENU of the statistics withdraws it; the next TERMINAR says the new ones.
+    QVERIFY(Clicar(Form1().Command1));
+    QVERIFY(!aviso->isVisible());
+    QVERIFY(Percorrer("jogar lancar terminar"));
+    QVERIFY(aviso->isVisible());
+    QVERIFY(aviso->accessibleName().startsWith("N.º de jogadas: 1. "));
+}
+
+// Going back to the game is no new throw: the last one is not said again.
+void TestAcessibilidade::lancamentoNaoSeRepete() {
+    QVERIFY(NovoJogo());
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    auto* aviso = Jogo().findChild<QWidget*>("Notificacao");
+    QVERIFY(aviso && aviso->isVisible());
+    QVERIFY(Percorrer("jogo.menu jogar"));
+    QVERIFY(Jogo().isVisible());
+    QVERIFY(!aviso->isVisibleTo(&Jogo()));
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(aviso->isVisible());
+}
+
+void TestAcessibilidade::focoAoMostrar_data() {
+    QTest::addColumn<QString>("passos");
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QString>("focado");
+    QTest::newRow("start") << "" << "Inicio" << "CmdJogar";
+    QTest::newRow("game MENU") << "jogar lancar jogo.menu" << "Inicio" << "CmdJogar";
+    QTest::newRow("rules MENU") << "regras ins.menu" << "Inicio" << "CmdJogar";
+    QTest::newRow("rules") << "regras" << "Ins" << "CmdMenu";
+    QTest::newRow("statistics") << "jogar lancar terminar" << "Form1" << "Command1";
+    QTest::newRow("statistics MENU") << "jogar lancar terminar form1.menu" << "Inicio"
+                                     << "CmdJogar";
+    QTest::newRow("CONTINUAR") << "jogar lancar jogo.menu jogar" << "Jogo" << "CmdGerar1";
+    QTest::newRow("message OK") << "jogar terminar" << "Inicio" << "CmdJogar";
+    QTest::newRow("game closed") << "jogar close" << "Inicio" << "CmdJogar";
+}
+
+// A window that is shown has its focus on its first control in tab order,
+// whatever had it when the window was hidden and whatever CmdJogar reads.
+void TestAcessibilidade::focoAoMostrar() {
+    QFETCH(QString, passos);
+    QFETCH(QString, janela);
+    Dialogs::setNextAnswer(QString("Ana"));
+    Dialogs::setNextAnswer(QString("Rui"));
+    Dialogs::setNextMessageAnswer();
+    for (const QString& passo : passos.split(' ', Qt::SkipEmptyParts)) {
+        // Where a user left the focus in the windows the step hides.
+        if (Inicio().isVisible()) Inicio().CmdSair->setFocus();
+        if (Jogo().isVisible()) Jogo().CmdTer->setFocus();
+        if (passo == "close") {
+            QVERIFY(Jogo().close() || !Jogo().isVisible());
+            continue;
+        }
+        QVERIFY(Percorrer(passo));
+    }
+    QWidget& w = JanelaPorNome(janela);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.focusWidget());
+    QTEST(w.focusWidget()->objectName(), "focado");
+}
+
+// The focused control shows a ring from the moment its window opens, in a
+// colour that contrasts at least 3:1 with what lies on both sides of it.
+void TestAcessibilidade::aneisDeFoco() {
+    QPushButton* b = Inicio().CmdJogar;
+    QCOMPARE(Inicio().focusWidget(), static_cast<QWidget*>(b));
+    Inicio().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Inicio()));
+    QVERIFY(b->hasFocus());
+    const QImage com = b->grab().toImage();
+    Inicio().CmdIns->setFocus();
+    const QImage sem = b->grab().toImage();
+    // The ring: 2 px wide, 4 px inside the edge, on the button's face.
+    const QColor anel = com.pixelColor(com.width() / 2, 5);
+    const QColor face = sem.pixelColor(sem.width() / 2, 5);
+    QVERIFY2(Contraste(anel, face) >= 3.0,
+             qPrintable(anel.name() + " on " + face.name()));
+    QCOMPARE(com.pixelColor(com.width() / 2, 8), sem.pixelColor(sem.width() / 2, 8));
+
+    QVERIFY(NovoJogo());
+    Jogo().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Jogo()));
+    Jogo().txtSoma->setFocus();
+    QVERIFY(Jogo().txtSoma->hasFocus());
+    const QImage caixa = Jogo().txtSoma->grab().toImage();
+    const QColor anelDaCaixa = caixa.pixelColor(caixa.width() / 2, 3);
+    const QColor fundo = Jogo().txtSoma->palette().color(QPalette::Base);
+    QVERIFY2(Contraste(anelDaCaixa, fundo) >= 3.0,
+             qPrintable(anelDaCaixa.name() + " on " + fundo.name()));
+}
+
+// The name prompts and the message are modal to assistive technologies.
+void TestAcessibilidade::dialogosModais() {
+    Dialogs::setMode(Dialogs::Mode::Real);
+    QList<QAccessible::Role> papeis;
+    QList<bool> modais;
+    ComDialogos(
+        [&](QWidget* d) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d);
+            papeis << a->role();
+            modais << a->state().modal;
+            if (auto* caixa = qobject_cast<QMessageBox*>(d))
+                QCOMPARE(a->text(QAccessible::Value), caixa->text());
+            static_cast<QDialog*>(d)->accept();
+        },
+        [] {
+            QVERIFY(Clicar(Inicio().CmdJogar));
+            QVERIFY(Clicar(Jogo().CmdTer));
+        });
+    QCOMPARE(papeis, QList<QAccessible::Role>({QAccessible::Dialog, QAccessible::Dialog,
+                                               QAccessible::AlertMessage}));
+    QCOMPARE(modais, QList<bool>({true, true, true}));
+    QInputDialog aberta(&Inicio());
+    QVERIFY(!QAccessible::queryAccessibleInterface(&aberta)->state().modal);
+}
+
+// CmdJogar says what it does, whichever caption it has.
+void TestAcessibilidade::legendaEDicaDeJogar() {
+    QCOMPARE(Inicio().CmdJogar->toolTip(), QString("Iniciar um novo jogo."));
+    QVERIFY(Percorrer("jogar jogo.menu"));
+    QCOMPARE(LegendaJogar(), QString("CONTINUAR"));
+    QCOMPARE(Inicio().CmdJogar->toolTip(), QString("Continuar o jogo em curso."));
+    QCOMPARE(NomeAcessivel(Inicio().CmdJogar), QString("CONTINUAR"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Inicio().CmdJogar)->text(QAccessible::Description),
+             QString("Continuar o jogo em curso."));
+    QVERIFY(Percorrer("jogar lancar terminar"));
+    QCOMPARE(Inicio().CmdJogar->toolTip(), QString("Iniciar um novo jogo."));
+}
+
+void TestAcessibilidade::contrasteDosTextos_data() {
+    QTest::addColumn<QString>("esquema");
+    for (const char* e : {"Adwaita:dark", "HighContrastInverse", "Breeze Dark"})
+        QTest::newRow(e) << e;
+}
+
+// The colour-pair table: every opaque label and every box of the four
+// windows, its text against its background, at least 4.5:1 outside the usual
+// scheme.
+void TestAcessibilidade::contrasteDosTextos() {
+    QFETCH(QString, esquema);
+    Acabar();
+    QApplication::setPalette(Esquema(esquema));
+    Comecar();
+    QVERIFY(NovoJogo());
+    QVERIFY(Clicar(Jogo().CmdGerar1));
+    int pares = 0;
+    for (QWidget* janela : {static_cast<QWidget*>(&Inicio()), static_cast<QWidget*>(&Ins()),
+                            static_cast<QWidget*>(&Jogo()), static_cast<QWidget*>(&Form1())}) {
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            QColor texto;
+            QColor fundo;
+            auto* r = qobject_cast<QLabel*>(w);
+            if (r && r->autoFillBackground() && !dynamic_cast<CaixaDeImagem*>(r)) {
+                texto = r->palette().color(QPalette::Active, QPalette::WindowText);
+                fundo = r->palette().color(QPalette::Active, QPalette::Window);
+            } else if (auto* c = qobject_cast<QLineEdit*>(w)) {
+                texto = c->palette().color(QPalette::Active, QPalette::Text);
+                fundo = c->palette().color(QPalette::Active, QPalette::Base);
+            } else {
+                continue;
+            }
+            ++pares;
+            const double razao = Contraste(texto, fundo);
+            QVERIFY2(razao >= 4.5, qPrintable(QString("%1/%2: %3 on %4, %5:1")
+                                                  .arg(janela->windowTitle(), w->objectName(),
+                                                       texto.name(), fundo.name())
+                                                  .arg(razao, 0, 'f', 2)));
+        }
+    }
+    QCOMPARE(pares, 3 + 9 + 10 + 13);
+}
+
+// In the usual scheme every colour is the layout's own.
+void TestAcessibilidade::esquemaHabitualIntacto() {
+    QCOMPARE(Jogo().txtSoma->palette().color(QPalette::Text), Cor(Branco));
+    QCOMPARE(Jogo().txtSoma->palette().color(QPalette::Base), Cor(AreaDeTrabalho));
+    QCOMPARE(Jogo().TxtPont->palette().color(QPalette::Text), QColor(0, 255, 0));
+    QCOMPARE(Jogo().LblSoma->palette().color(QPalette::WindowText), Cor(TextoRealcado));
+    QCOMPARE(Ins().Label7->palette().color(QPalette::WindowText), Cor(TextoRealcado));
+    QCOMPARE(Ins().Label7->palette().color(QPalette::Window), Cor(TextoDeBotao));
+    // The same pairs in a dark scheme: the rules' text no longer vanishes.
+    QCOMPARE(Contraste(Cor(TextoRealcado), Cor(TextoDeBotao)), 21.0);
+}
+
+QTEST_MAIN(TestAcessibilidade)
+#include "test_acessibilidade.moc"
