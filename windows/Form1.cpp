@@ -3,7 +3,9 @@
 #include "Inicio.h"
 #include "acessibilidade.h"
 #include "Jogo.h"
+#include "nomes.h"
 #include "programa.h"
+#include "sessao.h"
 #include "velkaro/formato.h"
 
 namespace velkaro::janelas {

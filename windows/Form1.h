@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controlos.h"
+#include "janela.h"
 #include "velkaro/partida.h"
 
 namespace velkaro::janelas {

@@ -3,6 +3,7 @@
 #include "Ins.h"
 #include "Jogo.h"
 #include "programa.h"
+#include "sessao.h"
 #include "velkaro/recursos.h"
 
 namespace velkaro::janelas {

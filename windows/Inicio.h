@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controlos.h"
+#include "janela.h"
 
 namespace velkaro::janelas {
 

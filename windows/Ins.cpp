@@ -2,6 +2,7 @@
 
 #include "Inicio.h"
 #include "programa.h"
+#include "sessao.h"
 
 namespace velkaro::janelas {
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlos.h"
+#include "janela.h"
 
 namespace velkaro::janelas {
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "controlos.h"
+#include "janela.h"
 #include "velkaro/partida.h"
 
 namespace velkaro::janelas {

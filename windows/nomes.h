@@ -1,9 +1,16 @@
-// How the windows show a player's name inside their own texts. The record
-// keeps the name as typed; only what is drawn and announced changes.
+// SPDX-License-Identifier: MIT
+// How the windows show a player's name inside their own texts, and how they
+// remember the shortened forms of long names. The record keeps the name as
+// typed; only what is drawn and announced changes.
 #pragma once
 
 #include <QFont>
+#include <QLabel>
+#include <QLineEdit>
 #include <QString>
+#include <QWidget>
+
+#include "velkaro/texto.h"
 
 namespace velkaro::janelas {
 
@@ -21,5 +28,24 @@ QString NomeParaMostrar(const QString& nome);
 // around it) ends in an ellipsis.
 QString TextoComNome(const QFont& fonte, qreal largura, const QString& antes, const QString& nome,
                      const QString& depois);
+
+// A player's name inside the program's own text, `antes` + name + `depois`,
+// drawn as NomeParaMostrar gives it. The label keeps to one line: where the
+// whole does not fit, the name ends in an ellipsis; the whole text is the
+// label's accessible name and, up to half the screen's width, its tooltip.
+void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
+                    const QString& depois = {});
+// A box showing a player's name alone, drawn and shortened as a label's is.
+// The box remembers the last names it showed, so showing one again costs
+// nothing that grows with its length.
+void DefinirTexto(QLineEdit* caixa, const Texto& nome);
+// A player's name as a screen reader hears it in the program's sentences:
+// drawn as in a label, and whole up to the width of a name's tooltip; the
+// empty text for a blank name. The last names are remembered, so naming one
+// again costs nothing that grows with it.
+QString NomeDito(const Texto& nome);
+// After its controls changed size, a window shows its names again, shortened
+// for the new widths.
+void RefazerNomes(QWidget& janela);
 
 }  // namespace velkaro::janelas

@@ -13,7 +13,9 @@
 #include "Inicio.h"
 #include "Ins.h"
 #include "Jogo.h"
+#include "icone.h"
 #include "lugar.h"
+#include "sessao.h"
 
 namespace velkaro::janelas {
 namespace {

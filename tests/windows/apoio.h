@@ -22,6 +22,7 @@
 #include "Jogo.h"
 #include "dialogos.h"
 #include "programa.h"
+#include "sessao.h"
 
 namespace apoio {
 
