@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "sessao.h"
+
 namespace velkaro::janelas {
 namespace {
 
@@ -108,7 +110,9 @@ void Tratar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& t
         // Qt would call exit(1) next, whose handlers destroy Qt's globals while
         // its other threads (event reader, D-Bus, thread pool) still run. The
         // program has nothing to save: it ends here, with the same status.
-        std::_Exit(1);
+        // The event reader may still warn as it ends.
+        trinco.unlock();
+        AcabarJa(1);
     }
     const QtMessageHandler anterior = v.anterior;
     trinco.unlock();

@@ -2,8 +2,11 @@
 
 #include "ecra.h"
 #include "programa.h"
+#include "sessao.h"
 
 int main(int argc, char** argv) {
+    // Before Qt makes any global: its threads are gone before the process ends.
+    velkaro::janelas::PrepararFimDoProcesso();
     velkaro::janelas::PrepararPlataforma();
     // Without a display the program says so in one line and ends with status 1.
     velkaro::janelas::VigiarArranque(argc, argv);
