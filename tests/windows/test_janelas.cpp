@@ -2,9 +2,11 @@
 // of player B's points, the statistics window, hostile player names, the
 // decimal separator, the real dialogs, layout spot checks, and what assistive
 // technologies are shown and told.
+#ifdef VELKARO_PLATAFORMA_PRIVADA
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#endif
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -54,6 +56,7 @@ void PintarTudo() {
     }
 }
 
+#ifdef VELKARO_PLATAFORMA_PRIVADA
 // Qt tells assistive technologies nothing until one switches accessibility
 // on, and offscreen none does. While it lives, this switches it on and keeps
 // what a screen reader would be told, one line per event.
@@ -119,6 +122,7 @@ private:
 
     QAccessible::UpdateHandler anterior_;
 };
+#endif
 
 }  // namespace
 
@@ -375,30 +379,38 @@ void TestJanelas::separadorDecimal() {
 
 void TestJanelas::nomesHostis_data() {
     QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("visto");  // what the windows show of it, before isolation
+    // A name that shows as it is typed.
+    const auto igual = [](const char* linha, const QString& nome) {
+        QTest::newRow(linha) << nome << nome;
+    };
     // "%1" becomes the path of a real picture file.
-    QTest::newRow("bold markup") << "<b>x</b>";
-    QTest::newRow("img to a file") << "<img src=\"%1\">";
-    QTest::newRow("img, rich text forced") << "<qt><img src=%1></qt>";
-    QTest::newRow("entity") << "&amp; &lt;";
-    QTest::newRow("access key") << "&Ana";
-    QTest::newRow("empty") << "";
-    QTest::newRow("blanks") << "   ";
-    QTest::newRow("accents") << "Zé Çà Ñuño ã õ";
-    QTest::newRow("emoji") << "🎲😀👍🏽 👨‍👩‍👧";
-    QTest::newRow("right to left") << "שלום عليكم";
-    QTest::newRow("direction override") << "\u202Eevil\u202C";
-    QTest::newRow("line breaks") << "Ana\nRui\tEva";
-    QTest::newRow("100000 letters") << QString(100000, u'x');
-    QTest::newRow("100000 with blanks") << QString("ab ").repeated(33334);
+    igual("bold markup", "<b>x</b>");
+    igual("img to a file", "<img src=\"%1\">");
+    igual("img, rich text forced", "<qt><img src=%1></qt>");
+    igual("entity", "&amp; &lt;");
+    igual("access key", "&Ana");
+    igual("empty", "");
+    igual("blanks", "   ");
+    igual("accents", "Zé Çà Ñuño ã õ");
+    igual("emoji", "🎲😀👍🏽 👨‍👩‍👧");
+    igual("right to left", "שלום عليكم");
+    igual("direction override", "\u202Eevil\u202C");
+    QTest::newRow("line breaks") << "Ana\nRui\tEva" << "Ana Rui Eva";
+    QTest::newRow("line and paragraph separators") << "Ana\u2028Rui\u2029Eva" << "Ana Rui Eva";
+    igual("100000 letters", QString(100000, u'x'));
+    igual("100000 with blanks", QString("ab ").repeated(33334));
 }
 
 void TestJanelas::nomesHostis() {
     QFETCH(QString, nome);
+    QFETCH(QString, visto);
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
     const QString imagem = pasta.filePath("isca.png");
     QImage(4, 4, QImage::Format_RGB32).save(imagem);
     nome = nome.contains("%1") ? nome.arg(imagem) : nome;
+    visto = visto.contains("%1") ? visto.arg(imagem) : visto;
     VigiaDeAbertura vigia(imagem);
     QVERIFY(vigia.valido());
 
@@ -408,10 +420,10 @@ void TestJanelas::nomesHostis() {
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
     // Shown as plain text, whole or shortened; whole for a screen reader.
-    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(nome));
+    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(visto));
     QCOMPARE(Jogo().LblJog2->text(), "JOGADOR B:  " + Isolado("Rui"));
-    QVERIFY(MostraNome(Jogo().TxtVencedor, nome));
-    QVERIFY(MostraNome(Jogo().TxtGanhar, nome));
+    QVERIFY(MostraNome(Jogo().TxtVencedor, visto));
+    QVERIFY(MostraNome(Jogo().TxtGanhar, visto));
     QCOMPARE(Jogo().TxtPont->text(), QString("1"));
     QCOMPARE(Jogo().txtSoma->text(), QString("10"));
     QCOMPARE(Q(APartida().NomeA), nome);
@@ -419,7 +431,7 @@ void TestJanelas::nomesHostis() {
     QVERIFY(Clicar(Jogo().CmdTer));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    QCOMPARE(NomeAcessivel(Form1().Lblja), "(" + Mostrado(nome) + ")");
+    QCOMPARE(NomeAcessivel(Form1().Lblja), "(" + Mostrado(visto) + ")");
     QCOMPARE(Form1().Lbljb->text(), "(" + Isolado("Rui") + ")");
     // A tooltip guesses at markup: the whole name in it must stay text.
     for (QLabel* r : {Jogo().LblJog1, Form1().Lblja}) {
@@ -847,6 +859,9 @@ void TestJanelas::eventosDeUmLancamento() {
     // The player is on LANÇAR already: no focus change among the events.
     Jogo().CmdGerar1->setFocus();
 
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
+#else
     QStringList ouvidos;
     {
         const Ouvinte ouvinte;
@@ -861,6 +876,7 @@ void TestJanelas::eventosDeUmLancamento() {
     QVERIFY(aviso->size().isEmpty());
     QVERIFY(Clicar(Jogo().CmdTer));
     QVERIFY(!aviso->isVisible());
+#endif
 }
 
 // Every fixed text fits, wrapped at word boundaries, in the part of its
