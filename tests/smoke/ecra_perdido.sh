@@ -8,7 +8,7 @@
 #   ecra_perdido.sh <path to velkaro> inicio|jogo|estatisticas|nome|mensagem [xkill]
 #
 # SMOKE_SHOTS=<dir> saves a screenshot of the state just before the display goes.
-set -uo pipefail
+set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 unset DISPLAY XAUTHORITY
 # shellcheck source=SCRIPTDIR/xvfb.sh
@@ -34,8 +34,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-ecra.XXXXXX")
 game_pid=
 cleanup() {
     if [ -n "$game_pid" ] && alive "$game_pid"; then
-        kill -KILL "$game_pid" 2>/dev/null
-        wait "$game_pid" 2>/dev/null
+        kill -KILL "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
     fi
     stop_xvfb
     rm -rf "$work"
@@ -57,7 +57,7 @@ visible() {
     local wid size
     for wid in $(xdotool search --all --onlyvisible --pid "$game_pid" 2>/dev/null); do
         size=$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null |
-            sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x)
+            sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x) || continue
         [ "$1" = any ] || [ "$size" = "$1" ] && echo "$wid"
     done
     return 0
@@ -90,6 +90,30 @@ wait_dialog() {
         sleep 0.1
     done
     fail "no dialog within 30 s"
+}
+
+# game_quiet: the game's main thread and its X event reader both wait in
+# poll(), three times in a row 20 ms apart: what the last click started, its
+# handler and the drawing after it, is over, and the game waits for input.
+game_quiet() {
+    local end=$((SECONDS + 30)) calm=0 task state
+    while [ "$calm" -lt 3 ]; do
+        [ "$SECONDS" -lt "$end" ] || fail "the game did not come to rest within 30 s"
+        alive "$game_pid" || fail "the game ended before the display went away"
+        calm=$((calm + 1))
+        for task in /proc/"$game_pid"/task/*; do
+            case $(cat "$task/comm" 2>/dev/null) in velkaro | QXcbEventQueue) ;; *) continue ;; esac
+            # A kernel that hides wchan shows "0": then asleep is all that can be told.
+            state=$(cat "$task/wchan" 2>/dev/null) || state=
+            if [ "$state" = 0 ]; then
+                state=$(cat "$task/stat" 2>/dev/null) || state=
+                state=${state##*) }
+                [ "${state%% *}" = S ] && continue
+            fi
+            case $state in *poll*) ;; *) calm=0 ;; esac
+        done
+        sleep 0.02
+    done
 }
 
 click() { # click WID X Y: a real click at that point of the window
@@ -142,8 +166,7 @@ jogo | estatisticas | mensagem)
     fi
     ;;
 esac
-# Time for the last click's handler to finish, even in a sanitizer build.
-sleep 0.5
+game_quiet
 shot "ecra-perdido-$state"
 
 if [ "$how" = xkill ]; then
@@ -155,8 +178,8 @@ fi
 end=$((SECONDS + 60))
 while alive "$game_pid" && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
 alive "$game_pid" && fail "the game still runs 60 s after its display went away"
-wait "$game_pid"
-status=$?
+status=0
+wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -gt 128 ] && fail "the game was killed by signal $((status - 128))"
 [ "$status" -ne 0 ] || fail "the game ended with status 0"

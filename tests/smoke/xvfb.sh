@@ -47,8 +47,8 @@ start_xvfb() {
         done
         echo "Xvfb on :$n did not come up cleanly (attempt $attempt):" >&2
         tail -n 5 "$dir/xvfb.log" >&2
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=
     done
     return 1
@@ -57,8 +57,8 @@ start_xvfb() {
 # stop_xvfb: stops the server start_xvfb started, if any, and waits for it.
 stop_xvfb() {
     if [ -n "${xvfb_pid:-}" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=
     fi
 }
@@ -85,7 +85,8 @@ wm_ready() {
 # there as NAME.png.
 shot() {
     [ -n "${SMOKE_SHOTS:-}" ] || return 0
-    mkdir -p "$SMOKE_SHOTS" && import -display "$DISPLAY" -window root "$SMOKE_SHOTS/$1.png" 2>/dev/null
+    mkdir -p "$SMOKE_SHOTS" && import -display "$DISPLAY" -window root "$SMOKE_SHOTS/$1.png" 2>/dev/null ||
+        echo "cannot save the screenshot $SMOKE_SHOTS/$1.png (ImageMagick's import)" >&2
 }
 
 # failure_shot FILE: a screenshot of the whole screen in FILE, said on stderr.
