@@ -92,30 +92,6 @@ wait_dialog() {
     fail "no dialog within 30 s"
 }
 
-# game_quiet: the game's main thread and its X event reader both wait in
-# poll(), three times in a row 20 ms apart: what the last click started, its
-# handler and the drawing after it, is over, and the game waits for input.
-game_quiet() {
-    local end=$((SECONDS + 30)) calm=0 task state
-    while [ "$calm" -lt 3 ]; do
-        [ "$SECONDS" -lt "$end" ] || fail "the game did not come to rest within 30 s"
-        alive "$game_pid" || fail "the game ended before the display went away"
-        calm=$((calm + 1))
-        for task in /proc/"$game_pid"/task/*; do
-            case $(cat "$task/comm" 2>/dev/null) in velkaro | QXcbEventQueue) ;; *) continue ;; esac
-            # A kernel that hides wchan shows "0": then asleep is all that can be told.
-            state=$(cat "$task/wchan" 2>/dev/null) || state=
-            if [ "$state" = 0 ]; then
-                state=$(cat "$task/stat" 2>/dev/null) || state=
-                state=${state##*) }
-                [ "${state%% *}" = S ] && continue
-            fi
-            case $state in *poll*) ;; *) calm=0 ;; esac
-        done
-        sleep 0.02
-    done
-}
-
 click() { # click WID X Y: a real click at that point of the window
     xdotool mousemove --sync --window "$1" "$2" "$3" click 1 || fail "xdotool could not click"
 }
@@ -166,7 +142,7 @@ jogo | estatisticas | mensagem)
     fi
     ;;
 esac
-game_quiet
+at_rest "$game_pid" || fail "the game did not come to rest within 30 s"
 shot "ecra-perdido-$state"
 
 if [ "$how" = xkill ]; then

@@ -76,6 +76,30 @@ title_of() {
     xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
 }
 
+# at_rest PID: waits until the game's main thread and its X event reader both
+# wait in poll(), three times in a row 20 ms apart: what the last input
+# started, its handler and the drawing after it, is over. False after 30 s or
+# when the game ends.
+at_rest() {
+    local end=$((SECONDS + 30)) calm=0 task state
+    while [ "$calm" -lt 3 ]; do
+        [ "$SECONDS" -lt "$end" ] && alive "$1" || return 1
+        calm=$((calm + 1))
+        for task in /proc/"$1"/task/*; do
+            case $(cat "$task/comm" 2>/dev/null) in velkaro | QXcbEventQueue) ;; *) continue ;; esac
+            state=$(cat "$task/wchan" 2>/dev/null) || state=
+            # A kernel that hides wchan shows "0": then asleep is all that can be told.
+            if [ "$state" = 0 ]; then
+                state=$(cat "$task/stat" 2>/dev/null) || state=
+                state=${state##*) }
+                [ "${state%% *}" = S ] && continue
+            fi
+            case $state in *poll*) ;; *) calm=0 ;; esac
+        done
+        sleep 0.02
+    done
+}
+
 # wm_ready: a window manager has claimed the screen.
 wm_ready() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
