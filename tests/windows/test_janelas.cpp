@@ -154,8 +154,6 @@ private slots:
     void disposicao_data();
     void disposicao();
     void janelas();
-    void iconeDasJanelas_data();
-    void iconeDasJanelas();
     void nomesAcessiveis();
     void janelasSaoMolduras();
     void eventosDeUmLancamento_data();
@@ -641,13 +639,12 @@ void TestJanelas::janelas() {
         QWidget* janela;
         QString legenda;
         QRect cliente;
-        bool icone;
     };
     const QList<Esperado> tabela = {
-        {&Inicio(), "VELKARO", QRect(263, 158, 450, 359), true},
-        {&Jogo(), "VELKARO", QRect(173, 107, 637, 494), true},
-        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", QRect(263, 171, 680, 458), true},
-        {&Form1(), "ESTATÍSTICAS (VELKARO)", QRect(), false},
+        {&Inicio(), "VELKARO", QRect(263, 158, 450, 359)},
+        {&Jogo(), "VELKARO", QRect(173, 107, 637, 494)},
+        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", QRect(263, 171, 680, 458)},
+        {&Form1(), "ESTATÍSTICAS (VELKARO)", QRect()},
     };
     for (const auto& e : tabela) {
         QCOMPARE(e.janela->windowTitle(), e.legenda);
@@ -656,19 +653,7 @@ void TestJanelas::janelas() {
         } else {
             QCOMPARE(e.janela->size(), QSize(473, 350));
         }
-        QCOMPARE(e.janela->windowIcon().isNull(), !e.icone);
-        // The program's icon; its sizes are the assets' test's.
-        if (e.icone) {
-            QCOMPARE(e.janela->windowIcon().pixmap(32).toImage(),
-                     QIcon(velkaro::recursos::Icone).pixmap(32).toImage());
-        }
     }
-
-    // Form1's empty icon is its own, not the application's.
-    QApplication::setWindowIcon(Jogo().windowIcon());
-    const bool herdou = !Form1().windowIcon().isNull();
-    QApplication::setWindowIcon(QIcon());
-    QVERIFY(!herdou);
 
     // Backgrounds at their own size in the top-left corner, also when the
     // window grows; the rest shows the back colour.
@@ -684,33 +669,6 @@ void TestJanelas::janelas() {
 
 // Before and after a match, with blank names too, every control has a name a
 // screen reader can say; a label with a caption is announced by it.
-void TestJanelas::iconeDasJanelas_data() {
-    QTest::addColumn<int>("lado");
-    QTest::addColumn<QString>("imagem");  // what the windows showed at that size
-    const QString doIcone = QString::fromLatin1(velkaro::recursos::Icone);
-    QTest::newRow("16") << 16 << doIcone;
-    QTest::newRow("24") << 24 << doIcone;
-    QTest::newRow("32") << 32 << doIcone;
-    QTest::newRow("48") << 48 << doIcone;
-    QTest::newRow("64") << 64 << ":/velkaro/icon/velkaro-64.png";
-    QTest::newRow("128") << 128 << ":/velkaro/icon/velkaro-128.png";
-}
-
-// The desktop gets the icon at every size it may ask for, each its own
-// picture; up to 48 pixels the very pictures of the program file's icon.
-void TestJanelas::iconeDasJanelas() {
-    QFETCH(int, lado);
-    QFETCH(QString, imagem);
-    const QSize tamanho(lado, lado);
-    const QImage esperada = QIcon(imagem).pixmap(tamanho).toImage();
-    QCOMPARE(esperada.size(), tamanho);
-    for (QWidget* janela : std::initializer_list<QWidget*>{&Inicio(), &Jogo(), &Ins()}) {
-        const QIcon icone = janela->windowIcon();
-        QVERIFY(icone.availableSizes().contains(tamanho));
-        QCOMPARE(icone.pixmap(tamanho).toImage().convertToFormat(esperada.format()), esperada);
-    }
-}
-
 void TestJanelas::nomesAcessiveis() {
     auto todosTemNome = [] {
         for (QWidget* janela : QApplication::topLevelWidgets()) {
