@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "opcoes.h"
+#include "sessao.h"
 
 namespace velkaro::janelas {
 namespace {
@@ -97,7 +98,9 @@ void Tratar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& t
         // Qt would call exit(1) next, whose handlers destroy Qt's globals while
         // its other threads (event reader, D-Bus, thread pool) still run. The
         // program has nothing to save: it ends here, with the same status.
-        std::_Exit(1);
+        // The event reader may still warn as it ends.
+        trinco.unlock();
+        AcabarJa(1);
     }
     const QtMessageHandler anterior = v.anterior;
     trinco.unlock();

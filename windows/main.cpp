@@ -6,6 +6,8 @@
 #include "sessao.h"
 
 int main(int argc, char** argv) {
+    // Before Qt makes any global: its threads are gone before the process ends.
+    velkaro::janelas::PrepararFimDoProcesso();
     // --help, --version and a wrong option are answered here, with no display.
     const auto linha = velkaro::janelas::LerLinhaDeComando(argc, argv);
     if (linha.pedido != velkaro::janelas::LinhaDeComando::Pedido::Jogar)

@@ -1,18 +1,16 @@
-// The ten built-in pictures, read from the program's compiled-in resources:
-// sizes, the JPEG encoding read from the bytes, the icon's directory and masks,
-// and the pips found on each die face.
+// The nine built-in photographs and die faces, read from the program's
+// compiled-in resources: sizes, the JPEG encoding read from the bytes, and the
+// pips found on each die face. The icon has a test of its own, beside the
+// windows that carry it.
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
 #include <QTest>
 #include <QVector>
-#include <QtEndian>
 #include <cstdint>
 #include <optional>
 
@@ -31,12 +29,6 @@ quint8 byteEm(const QByteArray& d, qsizetype i) {
 }
 quint16 be16(const QByteArray& d, qsizetype i) {
     return static_cast<quint16>(byteEm(d, i) << 8 | byteEm(d, i + 1));
-}
-quint16 le16(const QByteArray& d, qsizetype i) {
-    return qFromLittleEndian<quint16>(d.constData() + i);
-}
-quint32 le32(const QByteArray& d, qsizetype i) {
-    return qFromLittleEndian<quint32>(d.constData() + i);
 }
 
 // What the JPEG's markers say, up to the start of the scan.
@@ -135,10 +127,6 @@ private slots:
     void imagens();
     void faces_data();
     void faces();
-    void icone();
-    void iconeLidoPeloQt();
-    void iconesDoTema_data();
-    void iconesDoTema();
 };
 
 void TestAssets::imagens_data() {
@@ -238,100 +226,6 @@ void TestAssets::faces() {
                          qPrintable(QString("pixel %1,%2 is not black").arg(x).arg(y)));
         }
     }
-}
-
-// The icon file itself: eight palette bitmaps in a fixed order, each with an
-// AND mask that lets the desktop show through outside the tile.
-void TestAssets::icone() {
-    const QByteArray d = lerRecurso(velkaro::recursos::Icone);
-    QCOMPARE(d.size(), 12390);
-    QCOMPARE(le16(d, 0), quint16(0));
-    QCOMPARE(le16(d, 2), quint16(1));  // an icon, not a cursor
-    QCOMPARE(le16(d, 4), quint16(8));
-
-    struct Esperado {
-        int lado, bits;
-        quint32 bytes;
-    };
-    const Esperado esperados[8] = {{16, 4, 296}, {16, 8, 1384}, {24, 4, 488},  {24, 8, 1736},
-                                   {32, 4, 744}, {32, 8, 2216}, {48, 4, 1640}, {48, 8, 3752}};
-    quint32 proximo = 6 + 16 * 8;
-    for (int i = 0; i < 8; ++i) {
-        const Esperado& e = esperados[i];
-        const qsizetype ent = 6 + 16 * i;
-        const QString onde = QString("image %1").arg(i);
-        QCOMPARE(byteEm(d, ent), quint8(e.lado));
-        QCOMPARE(byteEm(d, ent + 1), quint8(e.lado));
-        QCOMPARE(byteEm(d, ent + 2), quint8(e.bits == 4 ? 16 : 0));
-        QCOMPARE(le16(d, ent + 6), quint16(e.bits));
-        QCOMPARE(le32(d, ent + 8), e.bytes);
-        const quint32 inicio = le32(d, ent + 12);
-        QCOMPARE(inicio, proximo);
-        proximo += e.bytes;
-
-        // BITMAPINFOHEADER: twice the height (colour rows, then the mask), no compression.
-        QCOMPARE(le32(d, inicio), quint32(40));
-        QCOMPARE(qint32(le32(d, inicio + 4)), qint32(e.lado));
-        QCOMPARE(qint32(le32(d, inicio + 8)), qint32(2 * e.lado));
-        QCOMPARE(le16(d, inicio + 14), quint16(e.bits));
-        QCOMPARE(le32(d, inicio + 16), quint32(0));
-
-        const int linhaCor = (e.lado * e.bits / 8 + 3) / 4 * 4;
-        const int linhaMascara = ((e.lado + 7) / 8 + 3) / 4 * 4;
-        const qsizetype mascara = inicio + 40 + 4 * (1 << e.bits) + linhaCor * e.lado;
-        QCOMPARE(mascara + linhaMascara * e.lado, qsizetype(inicio + e.bytes));
-        int transparentes = 0;
-        for (int y = 0; y < e.lado; ++y)
-            for (int x = 0; x < e.lado; ++x)
-                if (byteEm(d, mascara + y * linhaMascara + x / 8) & (0x80 >> (x % 8)))
-                    ++transparentes;
-        QVERIFY2(transparentes > 0, qPrintable(onde + " has no transparent pixel"));
-        QVERIFY2(transparentes < e.lado * e.lado / 4, qPrintable(onde + " is mostly transparent"));
-    }
-    QCOMPARE(proximo, quint32(d.size()));
-}
-
-// As the windows will get it: Qt reads all eight images, transparent in the
-// corners and opaque in the middle.
-void TestAssets::iconeLidoPeloQt() {
-    QImageReader leitor(velkaro::recursos::Icone);
-    QCOMPARE(leitor.imageCount(), 8);
-    const int lados[8] = {16, 16, 24, 24, 32, 32, 48, 48};
-    for (int i = 0; i < 8; ++i) {
-        QVERIFY(leitor.jumpToImage(i));
-        const QImage img = leitor.read().convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!img.isNull(), qPrintable(leitor.errorString()));
-        QCOMPARE(img.size(), QSize(lados[i], lados[i]));
-        QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
-        QCOMPARE(qAlpha(img.pixel(lados[i] - 1, lados[i] - 1)), 0);
-        QCOMPARE(qAlpha(img.pixel(lados[i] / 2, lados[i] / 2)), 255);
-    }
-
-    const QIcon icone(velkaro::recursos::Icone);
-    const QList<QSize> tamanhos = icone.availableSizes();
-    for (int lado : {16, 24, 32, 48}) QVERIFY(tamanhos.contains(QSize(lado, lado)));
-}
-
-void TestAssets::iconesDoTema_data() {
-    QTest::addColumn<int>("lado");
-    for (int lado : {16, 24, 32, 48, 64, 128, 256})
-        QTest::newRow(qPrintable(QString::number(lado))) << lado;
-}
-
-// The emblem rendered for the icon theme: velkaro-N.png is N x N pixels, with
-// the same transparent corners and opaque middle as the icon.
-void TestAssets::iconesDoTema() {
-    QFETCH(int, lado);
-    const QString caminho = QString(VELKARO_ICONES_DIR "/velkaro-%1.png").arg(lado);
-    QImage img(caminho);
-    QVERIFY2(!img.isNull(), qPrintable(caminho));
-    QCOMPARE(img.size(), QSize(lado, lado));
-    QVERIFY(img.hasAlphaChannel());
-    img = img.convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(img.pixel(lado - 1, 0)), 0);
-    QCOMPARE(qAlpha(img.pixel(lado - 1, lado - 1)), 0);
-    QCOMPARE(qAlpha(img.pixel(lado / 2, lado / 2)), 255);
 }
 
 QTEST_MAIN(TestAssets)

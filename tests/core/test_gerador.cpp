@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 #include "velkaro/gerador.h"
@@ -205,7 +204,12 @@ TEST(GeradorDoSistema, ReSeedStirsTheSystemClockIn) {
     GeradorDoSistema primeiro(99);
     GeradorDoSistema segundo(99);
     const std::vector<float> a = Sorteios(primeiro);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The second re-seed reads a later instant of the same clock.
+    const std::uint64_t lido = RelogioDoSistema();
+    const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (RelogioDoSistema() == lido && std::chrono::steady_clock::now() < prazo) {
+    }
+    ASSERT_NE(RelogioDoSistema(), lido) << "the system clock did not move in 5 s";
     EXPECT_NE(a, Sorteios(segundo));
 }
 

@@ -26,6 +26,10 @@ struct Antes {
     std::int64_t vitoriasB;
     const char* nomeA;
     const char* nomeB;
+    // The leader after a point for A, after a point for B, after no point.
+    Jogador liderSeA;
+    Jogador liderSeB;
+    Jogador liderSemPonto;
 
     Partida Registo() const {
         Partida p;
@@ -59,8 +63,8 @@ std::string NomeDe(Jogador jogador, const Partida& p, const char* nenhum) {
 class TodasAsFaces : public testing::TestWithParam<Antes> {};
 
 // Every ordered triple of faces, thrown from each starting record: the sum and
-// the scorer follow from the faces alone, the leader from the counters after
-// the point; Jogadas grows by one, and nothing else of the record moves.
+// the scorer follow from the faces alone, the leader from the record's row;
+// Jogadas grows by one, and nothing else of the record moves.
 TEST_P(TodasAsFaces, ScoreLeaderAndTextsOfEveryTriple) {
     const Antes& antes = GetParam();
     int pontosA = 0;
@@ -84,22 +88,21 @@ TEST_P(TodasAsFaces, ScoreLeaderAndTextsOfEveryTriple) {
 
                 Partida esperado = inicial;
                 Jogador vencedor = Jogador::Nenhum;
+                Jogador lider = antes.liderSemPonto;
                 if (soma == 10) {
                     ++pontosA;
                     vencedor = Jogador::JogadorA;
+                    lider = antes.liderSeA;
                     esperado.VitoriasA = inicial.VitoriasA.value_or(0) + 1;
                 } else if (soma == 9) {
                     ++pontosB;
                     vencedor = Jogador::JogadorB;
+                    lider = antes.liderSeB;
                     esperado.VitoriasB = inicial.VitoriasB + 1;
                 }
                 esperado.Jogadas = inicial.Jogadas.value_or(0) + 1;
                 EsperarRegistoIgual(p, esperado);
 
-                const std::int64_t a = esperado.VitoriasA.value_or(0);
-                const std::int64_t b = esperado.VitoriasB;
-                const Jogador lider =
-                    a > b ? Jogador::JogadorA : (b > a ? Jogador::JogadorB : Jogador::Nenhum);
                 EXPECT_EQ(l.Vencedor, vencedor);
                 EXPECT_EQ(l.TextoVencedor, NomeDe(vencedor, p, " "));
                 EXPECT_EQ(l.Lider, lider);
@@ -114,16 +117,22 @@ TEST_P(TodasAsFaces, ScoreLeaderAndTextsOfEveryTriple) {
 // The leader cases the table must reach: a tie that a point breaks, a lead of
 // one that the other player's point turns into "Empatados", unset VitoriasA
 // counting as 0, empty names, and both counters at 32767.
+constexpr Jogador A = Jogador::JogadorA;
+constexpr Jogador B = Jogador::JogadorB;
+constexpr Jogador Empate = Jogador::Nenhum;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lancar, TodasAsFaces,
-    testing::Values(Antes{"program start, names set", std::nullopt, std::nullopt, 0, "Ana",
-                          "Bruno"},
-                    Antes{"new match, empty names", 0, 0, 0, "", ""},
-                    Antes{"A leads by one", 20, 5, 4, "Ana Luísa", "Bé"},
-                    Antes{"B leads by one", 20, 4, 5, "Ana", "Bruno"},
-                    Antes{"B leads, VitoriasA unset", 7, std::nullopt, 1, "Ana", "Bruno"},
-                    Antes{"A at 32767, B one behind", 70000, 32767, 32766, "Ana", "Bruno"},
-                    Antes{"B at 32767, A ahead", 80000, 40000, 32767, "Ana", "Bruno"}),
+    testing::Values(
+        //    record                       Jogadas       A             B      names            leader if A, B, none
+        Antes{"program start, names set",  std::nullopt, std::nullopt, 0,     "Ana", "Bruno",  A, B, Empate},
+        Antes{"new match, empty names",    0,            0,            0,     "", "",          A, B, Empate},
+        Antes{"A leads by one",            20,           5,            4,     "Ana Luísa", "Bé", A, Empate, A},
+        Antes{"B leads by one",            20,           4,            5,     "Ana", "Bruno",  Empate, B, B},
+        Antes{"B leads, VitoriasA unset",  7,            std::nullopt, 1,     "Ana", "Bruno",  Empate, B, B},
+        Antes{"A at 32767, B one behind",  70000,        32767,        32766, "Ana", "Bruno",  A, Empate, A},
+        Antes{"B at 32767, A ahead",       80000,        40000,        32767, "Ana", "Bruno",  A, A, A}),
+    // clang-format on
     [](const testing::TestParamInfo<Antes>& dados) {
         return "Record" + std::to_string(dados.index);
     });

@@ -8,7 +8,7 @@
 #   ecra_perdido.sh <path to velkaro> inicio|jogo|estatisticas|nome|mensagem [xkill]
 #
 # SMOKE_SHOTS=<dir> saves a screenshot of the state just before the display goes.
-set -uo pipefail
+set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 unset DISPLAY XAUTHORITY
 # shellcheck source=SCRIPTDIR/xvfb.sh
@@ -34,8 +34,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-ecra.XXXXXX")
 game_pid=
 cleanup() {
     if [ -n "$game_pid" ] && alive "$game_pid"; then
-        kill -KILL "$game_pid" 2>/dev/null
-        wait "$game_pid" 2>/dev/null
+        kill -KILL "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
     fi
     stop_xvfb
     rm -rf "$work"
@@ -57,7 +57,7 @@ visible() {
     local wid size
     for wid in $(xdotool search --all --onlyvisible --pid "$game_pid" 2>/dev/null); do
         size=$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null |
-            sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x)
+            sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x) || continue
         [ "$1" = any ] || [ "$size" = "$1" ] && echo "$wid"
     done
     return 0
@@ -142,8 +142,7 @@ jogo | estatisticas | mensagem)
     fi
     ;;
 esac
-# Time for the last click's handler to finish, even in a sanitizer build.
-sleep 0.5
+at_rest "$game_pid" || fail "the game did not come to rest within 30 s"
 shot "ecra-perdido-$state"
 
 if [ "$how" = xkill ]; then
@@ -155,8 +154,8 @@ fi
 end=$((SECONDS + 60))
 while alive "$game_pid" && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
 alive "$game_pid" && fail "the game still runs 60 s after its display went away"
-wait "$game_pid"
-status=$?
+status=0
+wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -gt 128 ] && fail "the game was killed by signal $((status - 128))"
 [ "$status" -ne 0 ] || fail "the game ended with status 0"

@@ -15,7 +15,7 @@
 # DIR (default: a new folder in /tmp) keeps the screenshots, the client areas
 # of both platforms and positions.txt. Needs gnome-shell, mutter, qt6-wayland,
 # imagemagick, and xvfb, xauth, xdotool, x11-utils, openbox for the comparison.
-set -uo pipefail
+set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
 # shellcheck source=SCRIPTDIR/xvfb.sh
@@ -37,11 +37,11 @@ shell_pid='' session_pid='' system_pid='' game_pid='' xvfb_pid=''
 failures=0
 
 cleanup() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
     # GNOME Shell 43 may crash on its way out; that is not the game's.
-    [ -n "$shell_pid" ] && kill "$shell_pid" 2>/dev/null && wait "$shell_pid" 2>/dev/null
-    [ -n "$session_pid" ] && kill "$session_pid" 2>/dev/null
-    [ -n "$system_pid" ] && kill "$system_pid" 2>/dev/null
+    [ -z "$shell_pid" ] || { kill "$shell_pid" 2>/dev/null && wait "$shell_pid" 2>/dev/null; } || true
+    [ -z "$session_pid" ] || kill "$session_pid" 2>/dev/null || true
+    [ -z "$system_pid" ] || kill "$system_pid" 2>/dev/null || true
     stop_xvfb
     rm -rf "$runtime"
 }
@@ -129,13 +129,17 @@ windows() { # one shown window a line: id|title|type|x|y|w|h|shown|parent
 }
 # window TITLE WxH: the line of the shown top-level window of that title and frame size
 window() { windows | awk -F'|' -v t="$1" -v s="$2" '$2 == t && $9 == 0 && $6 "x" $7 == s' | head -n 1; }
-# await TITLE WxH: the window's line once it is shown (empty after 10 s);
-# gone TITLE WxH: true once no such window is shown (false after 5 s).
+# await TITLE WxH: the window's line once it is shown and the Shell has placed
+# it (the same line three times in a row: a window first shows at 0,0), empty
+# after 10 s; gone TITLE WxH: true once no such window is shown (false after 5 s).
 await() {
-    local line end=$((SECONDS + 10))
-    until line=$(window "$1" "$2") && [ -n "$line" ]; do
+    local line last='' same=0 end=$((SECONDS + 10))
+    while [ "$same" -lt 3 ]; do
         [ "$SECONDS" -lt "$end" ] || return 0
-        sleep 0.1
+        line=$(window "$1" "$2") || line=
+        if [ -n "$line" ] && [ "$line" = "$last" ]; then same=$((same + 1)); else same=0; fi
+        last=$line
+        sleep 0.05
     done
     echo "$line"
 }
@@ -149,9 +153,23 @@ gone() {
 dialog_of() { windows | awk -F'|' -v p="$1" '$9 == p' | head -n 1; }
 field() { cut -d'|' -f"$2" <<<"$1"; }
 frame_of() { echo "$(field "$1" 6)x$(field "$1" 7)+$(field "$1" 4)+$(field "$1" 5)"; }
-pause() { sleep "${1:-0.6}"; }
-press() { shell_eval "tecla(imports.gi.Clutter.KEY_$1)" >/dev/null; pause 0.4; }
-type_text() { shell_eval "escrever('$1')" >/dev/null; pause 0.4; }
+# The Shell's virtual devices deliver in order: what follows waits for the
+# window or dialog it needs, not for time to pass.
+press() { shell_eval "tecla(imports.gi.Clutter.KEY_$1)" >/dev/null; }
+type_text() { shell_eval "escrever('$1')" >/dev/null; }
+# await_dialog PARENT-LINE [NOT-ID]: the line of the parent's shown dialog (not
+# that one), once there is one; fails after 10 s.
+await_dialog() {
+    local d end=$((SECONDS + 10))
+    until d=$(dialog_of "$(field "$1" 1)") && [ -n "$d" ] && [ "$(field "$d" 1)" != "${2:-}" ]; do
+        [ "$SECONDS" -lt "$end" ] || {
+            echo "FAIL: no dialog over $(frame_of "$1") within 10 s" >&2
+            exit 1
+        }
+        sleep 0.1
+    done
+    echo "$d"
+}
 shot() {
     gdbus call --session -d org.gnome.Shell.Screenshot -o /org/gnome/Shell/Screenshot \
         -m org.gnome.Shell.Screenshot.Screenshot false false "$out/$1.png" >/dev/null
@@ -162,9 +180,8 @@ inset_x=3 inset_y=30
 # click LINE X Y W H: the centre of a control given in the layout's pixels.
 click() {
     shell_eval "clicar($(($(field "$1" 4) + inset_x + $2 + $4 / 2)), $(($(field "$1" 5) + inset_y + $3 + $5 / 2)))" >/dev/null
-    pause
 }
-close_button() { shell_eval "clicar($(($(field "$1" 4) + $(field "$1" 6) - 18)), $(($(field "$1" 5) + 15)))" >/dev/null; pause; }
+close_button() { shell_eval "clicar($(($(field "$1" 4) + $(field "$1" 6) - 18)), $(($(field "$1" 5) + 15)))" >/dev/null; }
 crop() { # crop SHOT LINE W H NAME: the client area of a window in a screenshot
     convert "$out/$1.png" -crop "$3x$4+$(($(field "$2" 4) + inset_x))+$(($(field "$2" 5) + inset_y))" +repage \
         "$out/wayland-$5.png"
@@ -175,13 +192,13 @@ centred_dialog() {
     local d
     d=$(dialog_of "$(field "$1" 1)")
     note "$2: $(frame_of "$d"), type $(field "$d" 3), over $(frame_of "$1")"
-    [ -n "$d" ] && [ "$(field "$d" 3)" = 4 ]
-    check $? "$2 is a modal dialog of its window"
+    [ -n "$d" ] && [ "$(field "$d" 3)" = 4 ] && ok=0 || ok=$?
+    check "$ok" "$2 is a modal dialog of its window"
     local centre=$(($(field "$1" 4) * 2 + $(field "$1" 6))) own=$(($(field "$d" 4) * 2 + $(field "$d" 6)))
     [ $((centre - own)) -ge -2 ] && [ $((centre - own)) -le 2 ] &&
         [ "$(field "$d" 5)" -ge "$(field "$1" 5)" ] &&
-        [ $(($(field "$d" 5) + $(field "$d" 7))) -le $(($(field "$1" 5) + $(field "$1" 7))) ]
-    check $? "$2 is centred over its window"
+        [ $(($(field "$d" 5) + $(field "$d" 7))) -le $(($(field "$1" 5) + $(field "$1" 7))) ] && ok=0 || ok=$?
+    check "$ok" "$2 is centred over its window"
     dialog=$d
 }
 
@@ -205,93 +222,93 @@ for trip in 1 2 3 4; do
     click "$(await VELKARO $start)" 144 152 169 41
     ins=$(await "$rules_title" $rules)
     [ "$trip" = 1 ] && first_ins=$ins && shot ins && crop ins "$ins" 680 458 ins
-    [ "$(frame_of "$ins")" = "$(frame_of "$first_ins")" ] && gone VELKARO $start
-    check $? "trip $trip: the rules window at $(frame_of "$ins"), alone"
+    [ "$(frame_of "$ins")" = "$(frame_of "$first_ins")" ] && gone VELKARO $start && ok=0 || ok=$?
+    check "$ok" "trip $trip: the rules window at $(frame_of "$ins"), alone"
     click "$ins" 504 392 153 41
     back=$(await VELKARO $start)
-    [ "$(frame_of "$back")" = "$(frame_of "$inicio")" ]
-    check $? "trip $trip: back to the start window at $(frame_of "$back")"
+    [ "$(frame_of "$back")" = "$(frame_of "$inicio")" ] && ok=0 || ok=$?
+    check "$ok" "trip $trip: back to the start window at $(frame_of "$back")"
 done
 
 click "$(await VELKARO $start)" 144 104 169 41
 inicio=$(await VELKARO $start)
-pause
+first=$(await_dialog "$inicio")
 centred_dialog "$inicio" "name prompt A"
 shot dialogo-A
 crop dialogo-A "$dialog" 200 94 dialogo
 type_text Ana
 press Return
-pause
+await_dialog "$inicio" "$(field "$first" 1)" >/dev/null
 centred_dialog "$inicio" "name prompt B"
 type_text Rui
 press Return
 jogo=$(await VELKARO $board)
-[ -n "$jogo" ] && gone VELKARO $start
-check $? "the game window alone at $(frame_of "$jogo")"
+[ -n "$jogo" ] && gone VELKARO $start && ok=0 || ok=$?
+check "$ok" "the game window alone at $(frame_of "$jogo")"
 shot jogo
 crop jogo "$jogo" 637 494 jogo
 for trip in 1 2 3 4; do
     click "$(await VELKARO $board)" 240 296 81 73
     back=$(await VELKARO $start)
-    [ "$(frame_of "$back")" = "$(frame_of "$inicio")" ] && gone VELKARO $board
-    check $? "menu $trip: the start window alone at $(frame_of "$back")"
+    [ "$(frame_of "$back")" = "$(frame_of "$inicio")" ] && gone VELKARO $board && ok=0 || ok=$?
+    check "$ok" "menu $trip: the start window alone at $(frame_of "$back")"
     click "$back" 144 104 169 41
     back=$(await VELKARO $board)
-    [ "$(frame_of "$back")" = "$(frame_of "$jogo")" ]
-    check $? "menu $trip: the game window back at $(frame_of "$back")"
+    [ "$(frame_of "$back")" = "$(frame_of "$jogo")" ] && ok=0 || ok=$?
+    check "$ok" "menu $trip: the game window back at $(frame_of "$back")"
 done
 for n in 1 2 3; do click "$jogo" 240 168 81 73; done
 shot jogo-3-lancamentos
 click "$jogo" 240 392 81 73
 form1=$(await "$stats_title" $stats)
-[ -n "$form1" ] && [ -n "$(window VELKARO $board)" ]
-check $? "TERMINAR: the statistics at $(frame_of "$form1") beside the game window"
+[ -n "$form1" ] && [ -n "$(window VELKARO $board)" ] && ok=0 || ok=$?
+check "$ok" "TERMINAR: the statistics at $(frame_of "$form1") beside the game window"
 shot estatisticas
 
 # --- the close buttons ----------------------------------------------------------
 close_button "$form1"
-gone "$stats_title" $stats && [ -n "$(window VELKARO $board)" ]
-check $? "the statistics' close button hides them only"
+gone "$stats_title" $stats && [ -n "$(window VELKARO $board)" ] && ok=0 || ok=$?
+check "$ok" "the statistics' close button hides them only"
 close_button "$jogo"
-gone VELKARO $board && [ -n "$(await VELKARO $start)" ]
-check $? "the game window's close button goes to the menu"
+gone VELKARO $board && [ -n "$(await VELKARO $start)" ] && ok=0 || ok=$?
+check "$ok" "the game window's close button goes to the menu"
 click "$(await VELKARO $start)" 144 104 169 41
 click "$(await VELKARO $board)" 240 168 81 73
 click "$(await VELKARO $board)" 240 392 81 73
 back=$(await "$stats_title" $stats)
-[ "$(frame_of "$back")" = "$(frame_of "$form1")" ]
-check $? "the statistics come back at $(frame_of "$back")"
+[ "$(frame_of "$back")" = "$(frame_of "$form1")" ] && ok=0 || ok=$?
+check "$ok" "the statistics come back at $(frame_of "$back")"
 click "$back" 336 256 97 49
-[ -n "$(await VELKARO $start)" ] && gone VELKARO $board && gone "$stats_title" $stats
-check $? "the statistics' MENU leaves the start window alone"
+[ -n "$(await VELKARO $start)" ] && gone VELKARO $board && gone "$stats_title" $stats && ok=0 || ok=$?
+check "$ok" "the statistics' MENU leaves the start window alone"
 
 click "$(await VELKARO $start)" 144 104 169 41
-pause
+first=$(await_dialog "$(await VELKARO $start)")
 press Return
-pause
+await_dialog "$(await VELKARO $start)" "$(field "$first" 1)" >/dev/null
 press Return
 click "$(await VELKARO $board)" 240 392 81 73
-pause
+await_dialog "$(await VELKARO $board)" >/dev/null
 centred_dialog "$(await VELKARO $board)" "message"
 shot mensagem
 crop mensagem "$dialog" 217 72 mensagem
 press Return
-[ -n "$(await VELKARO $start)" ] && gone VELKARO $board
-check $? "after the message, the start window alone"
+[ -n "$(await VELKARO $start)" ] && gone VELKARO $board && ok=0 || ok=$?
+check "$ok" "after the message, the start window alone"
 click "$(await VELKARO $start)" 144 152 169 41
 close_button "$(await "$rules_title" $rules)"
-[ -n "$(await VELKARO $start)" ] && gone "$rules_title" $rules
-check $? "the rules window's close button goes back to the start window"
+[ -n "$(await VELKARO $start)" ] && gone "$rules_title" $rules && ok=0 || ok=$?
+check "$ok" "the rules window's close button goes back to the start window"
 close_button "$(await VELKARO $start)"
 end=$((SECONDS + 10))
 while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
-wait "$game_pid"
-status=$?
+status=0
+wait "$game_pid" || status=$?
 game_pid=''
-[ "$status" -eq 0 ]
-check $? "the start window's close button ends the game with status $status"
-[ ! -s "$out/game.log" ]
-check $? "the game wrote nothing on its output"
+[ "$status" -eq 0 ] && ok=0 || ok=$?
+check "$ok" "the start window's close button ends the game with status $status"
+[ ! -s "$out/game.log" ] && ok=0 || ok=$?
+check "$ok" "the game wrote nothing on its output"
 
 # --- the same client areas under X11 ----------------------------------------------
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
@@ -299,38 +316,81 @@ if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdo
     start_xvfb "$runtime" || exit 1
     openbox --sm-disable >/dev/null 2>&1 &
     wm_pid=$!
-    sleep 1.5
+    end=$((SECONDS + 15))
+    until wm_ready; do
+        [ "$SECONDS" -lt "$end" ] || {
+            echo "FAIL: openbox did not take the screen" >&2
+            exit 1
+        }
+        sleep 0.1
+    done
     QT_QPA_PLATFORM=xcb "$game" >/dev/null 2>&1 &
     game_pid=$!
-    sleep 2
-    shown() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null; }
+    shown() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true; }
+    # other ID...: the game's first shown window that is none of those, once
+    # there is one and the game has drawn it.
+    other() {
+        local wid end=$((SECONDS + 10))
+        until wid=$(shown | grep -vxF -e 0 "${@/#/-e}" | head -n 1) && [ -n "$wid" ]; do
+            [ "$SECONDS" -lt "$end" ] || {
+                echo "FAIL: no new window of the game under X11 within 10 s" >&2
+                exit 1
+            }
+            sleep 0.1
+        done
+        at_rest "$game_pid" || {
+            echo "FAIL: the game did not come to rest under X11" >&2
+            exit 1
+        }
+        echo "$wid"
+    }
+    # hidden ID: once that window is no longer shown.
+    hidden() {
+        local end=$((SECONDS + 10))
+        while shown | grep -qxF "$1"; do
+            [ "$SECONDS" -lt "$end" ] || {
+                echo "FAIL: window $1 is still shown under X11 after 10 s" >&2
+                exit 1
+            }
+            sleep 0.1
+        done
+    }
     grab() { import -window "$1" "$out/x11-$2.png"; }
-    w=$(shown | head -n 1) && grab "$w" inicio
-    xdotool mousemove --sync --window "$w" 228 172 click 1 && sleep 0.8
-    r=$(shown | head -n 1) && grab "$r" ins
-    xdotool mousemove --sync --window "$r" 580 412 click 1 && sleep 0.8
-    xdotool mousemove --sync --window "$w" 228 124 click 1 && sleep 0.8
-    d=$(shown | grep -v "^$w\$" | head -n 1) && grab "$d" dialogo
-    xdotool type --delay 30 Ana && xdotool key Return && sleep 0.6
-    xdotool type --delay 30 Rui && xdotool key Return && sleep 0.8
+    w=$(other)
+    grab "$w" inicio
+    xdotool mousemove --sync --window "$w" 228 172 click 1
+    r=$(other "$w")
+    grab "$r" ins
+    xdotool mousemove --sync --window "$r" 580 412 click 1
+    hidden "$r"
+    xdotool mousemove --sync --window "$w" 228 124 click 1
+    d=$(other "$w")
+    grab "$d" dialogo
+    xdotool type --delay 30 Ana && xdotool key Return
+    hidden "$d"
+    d2=$(other "$w" "$d")
+    xdotool type --delay 30 Rui && xdotool key Return
+    hidden "$d2"
     # The pointer off the buttons: a hovered button is lighter.
-    xdotool mousemove --sync 5 5 && sleep 0.3
-    j=$(shown | head -n 1) && grab "$j" jogo
-    xdotool mousemove --sync --window "$j" 280 428 click 1 && sleep 0.8
-    m=$(shown | grep -v "^$j\$" | head -n 1) && grab "$m" mensagem
-    kill -KILL "$game_pid" "$wm_pid" 2>/dev/null
-    wait "$game_pid" 2>/dev/null
+    xdotool mousemove --sync 5 5
+    j=$(other "$w" "$d" "$d2")
+    grab "$j" jogo
+    xdotool mousemove --sync --window "$j" 280 428 click 1
+    m=$(other "$j" "$w" "$d" "$d2")
+    grab "$m" mensagem
+    kill -KILL "$game_pid" "$wm_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
     game_pid=''
     for what in inicio ins jogo mensagem dialogo; do
-        differing=$(compare -metric AE -compose src "$out/x11-$what.png" "$out/wayland-$what.png" "$out/diff-$what.png" 2>&1)
+        differing=$(compare -metric AE -compose src "$out/x11-$what.png" "$out/wayland-$what.png" "$out/diff-$what.png" 2>&1) || true
         if [ "$what" = dialogo ]; then
             # The caret blinks: at most its one column may differ.
-            width=$(convert "$out/diff-$what.png" -fuzz 1% -trim -format %w info: 2>/dev/null)
-            [ "${width:-2}" -le 1 ]
-            check $? "the name prompt's client area matches X11 but for the caret ($differing pixels differ)"
+            width=$(convert "$out/diff-$what.png" -fuzz 1% -trim -format %w info: 2>/dev/null) || true
+            [ "${width:-2}" -le 1 ] && ok=0 || ok=$?
+            check "$ok" "the name prompt's client area matches X11 but for the caret ($differing pixels differ)"
         else
-            [ "$differing" = 0 ]
-            check $? "the $what client area is pixel-identical to X11 ($differing pixels differ)"
+            [ "$differing" = 0 ] && ok=0 || ok=$?
+            check "$ok" "the $what client area is pixel-identical to X11 ($differing pixels differ)"
         fi
     done
 fi

@@ -23,7 +23,7 @@
 # SMOKE_SHOTS=<dir> saves a screenshot of each checked step there. On failure
 # the script prints the game's windows and output and saves
 # lugar-failure-<mode>-<screen or window manager>.png in the current folder.
-set -uo pipefail
+set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=SCRIPTDIR/xvfb.sh
@@ -62,9 +62,9 @@ factor=1
 
 stop_game() {
     if [ -n "$game_pid" ] && alive "$game_pid"; then
-        kill -KILL "$game_pid" 2>/dev/null
+        kill -KILL "$game_pid" 2>/dev/null || true
     fi
-    [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null
+    if [ -n "$game_pid" ]; then wait "$game_pid" 2>/dev/null || true; fi
     game_pid=
 }
 
@@ -72,12 +72,12 @@ stop_game() {
 stop_desktop() {
     stop_game
     if [ -n "$wm_pid" ]; then
-        kill "$wm_pid" 2>/dev/null
-        wait "$wm_pid" 2>/dev/null
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
         wm_pid=
     fi
     if [ -n "$bus_pid" ]; then
-        kill "$bus_pid" 2>/dev/null
+        kill "$bus_pid" 2>/dev/null || true
         bus_pid=
     fi
     stop_xvfb
@@ -135,7 +135,7 @@ start_desktop() {
     done
     # The work area is what the program keeps its windows in.
     local wa
-    wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+    wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p') || wa=
     [ -n "$wa" ] || wa="0 0 ${1%x*} ${1#*x}"
     read -r area_x area_y area_w area_h <<<"$wa"
 }
@@ -322,8 +322,8 @@ expect_exit() { # after SAIR: the game ends with status 0
     local end=$((SECONDS + 10))
     while alive "$game_pid" && [ "$SECONDS" -lt "$end" ]; do sleep 0.05; done
     alive "$game_pid" && fail "the game is still running 10 s after \"SAIR\""
-    wait "$game_pid"
-    local status=$?
+    local status=0
+    wait "$game_pid" || status=$?
     game_pid=
     [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }

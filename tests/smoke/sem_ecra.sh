@@ -5,7 +5,7 @@
 # file, none of Qt's advice to reinstall).
 #
 #   sem_ecra.sh <path to velkaro>
-set -uo pipefail
+set -euo pipefail
 game=${1:?usage: sem_ecra.sh <path to velkaro>}
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-sem-ecra.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -26,10 +26,10 @@ check() {
     local what=$1 expected=$2 status output
     shift 2
     mkdir -p "$work/$what" && cd "$work/$what" || exit 1
+    status=0
     output=$(ulimit -c unlimited 2>/dev/null
         env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$@" \
-            "$game" 2>&1 </dev/null)
-    status=$?
+            "$game" 2>&1 </dev/null) || status=$?
     cd "$work" || exit 1
     if [ "$status" -ne 1 ] || [ "$output" != "$expected" ] || [ -n "$(ls -A "$work/$what")" ]; then
         echo "FAIL ($what): status $status, expected 1; folder: $(ls -A "$work/$what")" >&2

@@ -9,7 +9,7 @@
 # SMOKE_SHOTS=<dir> saves a screenshot of every step there. On failure the
 # script prints the windows it sees, the game's output, and saves a screenshot
 # of the whole screen to smoke-failure.png in the current folder.
-set -uo pipefail
+set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 # Never the user's display: only the server started below.
 unset DISPLAY XAUTHORITY
@@ -47,8 +47,8 @@ t0=$EPOCHREALTIME
 
 cleanup() {
     if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-        kill -KILL "$game_pid" 2>/dev/null
-        wait "$game_pid" 2>/dev/null
+        kill -KILL "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
     fi
     stop_xvfb
     rm -rf "$work"
@@ -81,7 +81,7 @@ fail() {
     echo "FAIL during '$step': $*" >&2
     if [ -n "${DISPLAY:-}" ]; then
         echo "--- top-level windows (id, state, geometry, title):" >&2
-        list_windows >&2
+        list_windows >&2 || true
         failure_shot "$failure_file"
     fi
     if [ -s "$work/xvfb.log" ]; then
@@ -251,8 +251,8 @@ click "$inicio" 144 200 169 41 '"SAIR"'
 end=$(($(date +%s) + 10))
 while game_running && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
 game_running && fail "the game is still running 10 s after \"SAIR\""
-wait "$game_pid"
-status=$?
+status=0
+wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 note "the game ended with status 0"
 if [ -s "$work/game.log" ]; then

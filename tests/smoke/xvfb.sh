@@ -47,8 +47,8 @@ start_xvfb() {
         done
         echo "Xvfb on :$n did not come up cleanly (attempt $attempt):" >&2
         tail -n 5 "$dir/xvfb.log" >&2
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=
     done
     return 1
@@ -57,8 +57,8 @@ start_xvfb() {
 # stop_xvfb: stops the server start_xvfb started, if any, and waits for it.
 stop_xvfb() {
     if [ -n "${xvfb_pid:-}" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=
     fi
 }
@@ -76,6 +76,30 @@ title_of() {
     xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
 }
 
+# at_rest PID: waits until the game's main thread and its X event reader both
+# wait in poll(), three times in a row 20 ms apart: what the last input
+# started, its handler and the drawing after it, is over. False after 30 s or
+# when the game ends.
+at_rest() {
+    local end=$((SECONDS + 30)) calm=0 task state
+    while [ "$calm" -lt 3 ]; do
+        [ "$SECONDS" -lt "$end" ] && alive "$1" || return 1
+        calm=$((calm + 1))
+        for task in /proc/"$1"/task/*; do
+            case $(cat "$task/comm" 2>/dev/null) in velkaro | QXcbEventQueue) ;; *) continue ;; esac
+            state=$(cat "$task/wchan" 2>/dev/null) || state=
+            # A kernel that hides wchan shows "0": then asleep is all that can be told.
+            if [ "$state" = 0 ]; then
+                state=$(cat "$task/stat" 2>/dev/null) || state=
+                state=${state##*) }
+                [ "${state%% *}" = S ] && continue
+            fi
+            case $state in *poll*) ;; *) calm=0 ;; esac
+        done
+        sleep 0.02
+    done
+}
+
 # wm_ready: a window manager has claimed the screen.
 wm_ready() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
@@ -85,7 +109,8 @@ wm_ready() {
 # there as NAME.png.
 shot() {
     [ -n "${SMOKE_SHOTS:-}" ] || return 0
-    mkdir -p "$SMOKE_SHOTS" && import -display "$DISPLAY" -window root "$SMOKE_SHOTS/$1.png" 2>/dev/null
+    mkdir -p "$SMOKE_SHOTS" && import -display "$DISPLAY" -window root "$SMOKE_SHOTS/$1.png" 2>/dev/null ||
+        echo "cannot save the screenshot $SMOKE_SHOTS/$1.png (ImageMagick's import)" >&2
 }
 
 # failure_shot FILE: a screenshot of the whole screen in FILE, said on stderr.

@@ -70,11 +70,13 @@ inline void ComecarSemEsperar(std::vector<int> faces = {3, 3, 4}) {
 }
 
 // The same, and the start-up complete: the game window comes after the start
-// window's first frame.
+// window's first frame. A start-up that does not complete fails the test that
+// asked for it; what the test checks next would check a half-started program.
 inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
     ComecarSemEsperar(std::move(faces));
-    if (!QTest::qWaitFor([] { return Existe(NomeDeJanela::Jogo); }))
-        qWarning("the start-up did not complete");
+    // Generous: a sanitizer build on a busy machine is slow, a fault never ends.
+    if (!QTest::qWaitFor([] { return Existe(NomeDeJanela::Jogo); }, 30000))
+        QTest::qFail("the start-up did not complete within 30 s", __FILE__, __LINE__);
 }
 
 inline void Acabar() {
@@ -147,27 +149,24 @@ inline QString Isolado(const QString& nome) {
     return QChar(u'\u2068') + nome + QChar(u'\u2069');
 }
 
-// A name as the windows draw it where it fits: control characters as
-// blanks, isolated; the empty name stays empty.
-inline QString Mostrado(QString nome) {
-    if (nome.isEmpty()) return nome;
-    for (QChar& c : nome) {
-        if (c.category() == QChar::Other_Control) c = u' ';
-    }
-    return Isolado(nome);
+// A name as the windows draw it where it fits, from the text the test expects
+// to see of it (its control characters already written out as blanks):
+// isolated; the empty name stays empty.
+inline QString Mostrado(const QString& visto) {
+    return visto.isEmpty() ? visto : Isolado(visto);
 }
 
-// Whether a box shows `nome`: whole, or its beginning and an ellipsis within
-// the box.
-inline bool MostraNome(const QLineEdit* caixa, const QString& nome) {
+// Whether a box shows the name the test expects to see as `visto`: whole, or
+// its beginning and an ellipsis within the box.
+inline bool MostraNome(const QLineEdit* caixa, const QString& visto) {
     const QString t = caixa->text();
-    if (t == Mostrado(nome)) return true;
+    if (t == Mostrado(visto)) return true;
     QString inicio = t.mid(1).chopped(2);
     // Cut inside a joining script, the last letter keeps its joined form
     // through a zero width joiner before the ellipsis.
     if (inicio.endsWith(QChar(u'\u200D'))) inicio.chop(1);
     return t.startsWith(QChar(u'\u2068')) && t.endsWith(QStringLiteral("\u2026\u2069")) &&
-           Mostrado(nome).mid(1).startsWith(inicio) &&
+           Mostrado(visto).mid(1).startsWith(inicio) &&
            caixa->fontMetrics().horizontalAdvance(t) < caixa->contentsRect().width();
 }
 

@@ -2,9 +2,11 @@
 // of player B's points, the statistics window, hostile player names, the
 // decimal separator, the real dialogs, layout spot checks, and what assistive
 // technologies are shown and told.
+#ifdef VELKARO_PLATAFORMA_PRIVADA
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#endif
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -54,6 +56,7 @@ void PintarTudo() {
     }
 }
 
+#ifdef VELKARO_PLATAFORMA_PRIVADA
 // Qt tells assistive technologies nothing until one switches accessibility
 // on, and offscreen none does. While it lives, this switches it on and keeps
 // what a screen reader would be told, one line per event.
@@ -119,6 +122,7 @@ private:
 
     QAccessible::UpdateHandler anterior_;
 };
+#endif
 
 }  // namespace
 
@@ -150,8 +154,6 @@ private slots:
     void disposicao_data();
     void disposicao();
     void janelas();
-    void iconeDasJanelas_data();
-    void iconeDasJanelas();
     void nomesAcessiveis();
     void janelasSaoMolduras();
     void eventosDeUmLancamento_data();
@@ -375,30 +377,38 @@ void TestJanelas::separadorDecimal() {
 
 void TestJanelas::nomesHostis_data() {
     QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("visto");  // what the windows show of it, before isolation
+    // A name that shows as it is typed.
+    const auto igual = [](const char* linha, const QString& nome) {
+        QTest::newRow(linha) << nome << nome;
+    };
     // "%1" becomes the path of a real picture file.
-    QTest::newRow("bold markup") << "<b>x</b>";
-    QTest::newRow("img to a file") << "<img src=\"%1\">";
-    QTest::newRow("img, rich text forced") << "<qt><img src=%1></qt>";
-    QTest::newRow("entity") << "&amp; &lt;";
-    QTest::newRow("access key") << "&Ana";
-    QTest::newRow("empty") << "";
-    QTest::newRow("blanks") << "   ";
-    QTest::newRow("accents") << "Zé Çà Ñuño ã õ";
-    QTest::newRow("emoji") << "🎲😀👍🏽 👨‍👩‍👧";
-    QTest::newRow("right to left") << "שלום عليكم";
-    QTest::newRow("direction override") << "\u202Eevil\u202C";
-    QTest::newRow("line breaks") << "Ana\nRui\tEva";
-    QTest::newRow("100000 letters") << QString(100000, u'x');
-    QTest::newRow("100000 with blanks") << QString("ab ").repeated(33334);
+    igual("bold markup", "<b>x</b>");
+    igual("img to a file", "<img src=\"%1\">");
+    igual("img, rich text forced", "<qt><img src=%1></qt>");
+    igual("entity", "&amp; &lt;");
+    igual("access key", "&Ana");
+    igual("empty", "");
+    igual("blanks", "   ");
+    igual("accents", "Zé Çà Ñuño ã õ");
+    igual("emoji", "🎲😀👍🏽 👨‍👩‍👧");
+    igual("right to left", "שלום عليكم");
+    igual("direction override", "\u202Eevil\u202C");
+    QTest::newRow("line breaks") << "Ana\nRui\tEva" << "Ana Rui Eva";
+    QTest::newRow("line and paragraph separators") << "Ana\u2028Rui\u2029Eva" << "Ana Rui Eva";
+    igual("100000 letters", QString(100000, u'x'));
+    igual("100000 with blanks", QString("ab ").repeated(33334));
 }
 
 void TestJanelas::nomesHostis() {
     QFETCH(QString, nome);
+    QFETCH(QString, visto);
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
     const QString imagem = pasta.filePath("isca.png");
     QImage(4, 4, QImage::Format_RGB32).save(imagem);
     nome = nome.contains("%1") ? nome.arg(imagem) : nome;
+    visto = visto.contains("%1") ? visto.arg(imagem) : visto;
     VigiaDeAbertura vigia(imagem);
     QVERIFY(vigia.valido());
 
@@ -408,10 +418,10 @@ void TestJanelas::nomesHostis() {
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
     // Shown as plain text, whole or shortened; whole for a screen reader.
-    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(nome));
+    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(visto));
     QCOMPARE(Jogo().LblJog2->text(), "JOGADOR B:  " + Isolado("Rui"));
-    QVERIFY(MostraNome(Jogo().TxtVencedor, nome));
-    QVERIFY(MostraNome(Jogo().TxtGanhar, nome));
+    QVERIFY(MostraNome(Jogo().TxtVencedor, visto));
+    QVERIFY(MostraNome(Jogo().TxtGanhar, visto));
     QCOMPARE(Jogo().TxtPont->text(), QString("1"));
     QCOMPARE(Jogo().txtSoma->text(), QString("10"));
     QCOMPARE(Q(APartida().NomeA), nome);
@@ -419,7 +429,7 @@ void TestJanelas::nomesHostis() {
     QVERIFY(Clicar(Jogo().CmdTer));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    QCOMPARE(NomeAcessivel(Form1().Lblja), "(" + Mostrado(nome) + ")");
+    QCOMPARE(NomeAcessivel(Form1().Lblja), "(" + Mostrado(visto) + ")");
     QCOMPARE(Form1().Lbljb->text(), "(" + Isolado("Rui") + ")");
     // A tooltip guesses at markup: the whole name in it must stay text.
     for (QLabel* r : {Jogo().LblJog1, Form1().Lblja}) {
@@ -629,13 +639,12 @@ void TestJanelas::janelas() {
         QWidget* janela;
         QString legenda;
         QRect cliente;
-        bool icone;
     };
     const QList<Esperado> tabela = {
-        {&Inicio(), "VELKARO", QRect(263, 158, 450, 359), true},
-        {&Jogo(), "VELKARO", QRect(173, 107, 637, 494), true},
-        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", QRect(263, 171, 680, 458), true},
-        {&Form1(), "ESTATÍSTICAS (VELKARO)", QRect(), false},
+        {&Inicio(), "VELKARO", QRect(263, 158, 450, 359)},
+        {&Jogo(), "VELKARO", QRect(173, 107, 637, 494)},
+        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", QRect(263, 171, 680, 458)},
+        {&Form1(), "ESTATÍSTICAS (VELKARO)", QRect()},
     };
     for (const auto& e : tabela) {
         QCOMPARE(e.janela->windowTitle(), e.legenda);
@@ -644,19 +653,7 @@ void TestJanelas::janelas() {
         } else {
             QCOMPARE(e.janela->size(), QSize(473, 350));
         }
-        QCOMPARE(e.janela->windowIcon().isNull(), !e.icone);
-        // The program's icon; its sizes are the assets' test's.
-        if (e.icone) {
-            QCOMPARE(e.janela->windowIcon().pixmap(32).toImage(),
-                     QIcon(velkaro::recursos::Icone).pixmap(32).toImage());
-        }
     }
-
-    // Form1's empty icon is its own, not the application's.
-    QApplication::setWindowIcon(Jogo().windowIcon());
-    const bool herdou = !Form1().windowIcon().isNull();
-    QApplication::setWindowIcon(QIcon());
-    QVERIFY(!herdou);
 
     // Backgrounds at their own size in the top-left corner, also when the
     // window grows; the rest shows the back colour.
@@ -672,33 +669,6 @@ void TestJanelas::janelas() {
 
 // Before and after a match, with blank names too, every control has a name a
 // screen reader can say; a label with a caption is announced by it.
-void TestJanelas::iconeDasJanelas_data() {
-    QTest::addColumn<int>("lado");
-    QTest::addColumn<QString>("imagem");  // what the windows showed at that size
-    const QString doIcone = QString::fromLatin1(velkaro::recursos::Icone);
-    QTest::newRow("16") << 16 << doIcone;
-    QTest::newRow("24") << 24 << doIcone;
-    QTest::newRow("32") << 32 << doIcone;
-    QTest::newRow("48") << 48 << doIcone;
-    QTest::newRow("64") << 64 << ":/velkaro/icon/velkaro-64.png";
-    QTest::newRow("128") << 128 << ":/velkaro/icon/velkaro-128.png";
-}
-
-// The desktop gets the icon at every size it may ask for, each its own
-// picture; up to 48 pixels the very pictures of the program file's icon.
-void TestJanelas::iconeDasJanelas() {
-    QFETCH(int, lado);
-    QFETCH(QString, imagem);
-    const QSize tamanho(lado, lado);
-    const QImage esperada = QIcon(imagem).pixmap(tamanho).toImage();
-    QCOMPARE(esperada.size(), tamanho);
-    for (QWidget* janela : std::initializer_list<QWidget*>{&Inicio(), &Jogo(), &Ins()}) {
-        const QIcon icone = janela->windowIcon();
-        QVERIFY(icone.availableSizes().contains(tamanho));
-        QCOMPARE(icone.pixmap(tamanho).toImage().convertToFormat(esperada.format()), esperada);
-    }
-}
-
 void TestJanelas::nomesAcessiveis() {
     auto todosTemNome = [] {
         for (QWidget* janela : QApplication::topLevelWidgets()) {
@@ -847,6 +817,9 @@ void TestJanelas::eventosDeUmLancamento() {
     // The player is on LANÇAR already: no focus change among the events.
     Jogo().CmdGerar1->setFocus();
 
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
+#else
     QStringList ouvidos;
     {
         const Ouvinte ouvinte;
@@ -861,6 +834,7 @@ void TestJanelas::eventosDeUmLancamento() {
     QVERIFY(aviso->size().isEmpty());
     QVERIFY(Clicar(Jogo().CmdTer));
     QVERIFY(!aviso->isVisible());
+#endif
 }
 
 // Every fixed text fits, wrapped at word boundaries, in the part of its

@@ -198,6 +198,9 @@ void TestNomes::isolado_data() {
     QTest::newRow("tab") << "Ana\tRui" << "Ana Rui";
     QTest::newRow("NUL") << QString::fromUtf16(u"Ana\0Rui", 7) << "Ana Rui";
     QTest::newRow("carriage return, escape, DEL") << "A\r\x1b\x7f" "B" << "A   B";
+    QTest::newRow("next line (C1)") << "Ana\u0085Rui" << "Ana Rui";
+    QTest::newRow("line separator") << "Ana\u2028Rui" << "Ana Rui";
+    QTest::newRow("paragraph separator") << "Ana\u2029Rui" << "Ana Rui";
     // clang-format on
 }
 

@@ -6,9 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <pthread.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QThread>
 #include <QTimer>
+#include <chrono>
 #include <cstdlib>
+#include <semaphore>
+#include <string_view>
+#include <thread>
 
 #include "apoio.h"
 
@@ -20,6 +29,7 @@ class TestSaida : public QObject {
 private slots:
     void exitDuranteUmEstado_data();
     void exitDuranteUmEstado();
+    void fiosDoQtAcabados();
 };
 
 namespace {
@@ -74,6 +84,62 @@ void TestSaida::exitDuranteUmEstado() {
         qPrintable(
             QStringLiteral("killed by signal %1").arg(WIFSIGNALED(estado) ? WTERMSIG(estado) : 0)));
     QCOMPARE(WEXITSTATUS(estado), Estado);
+}
+
+namespace {
+
+// Holds a thread in its own end, after QThread::wait() has returned, until
+// the test lets it go.
+std::binary_semaphore soltar{0};
+struct Retem {
+    ~Retem() { soltar.acquire(); }
+};
+class FioLento final : public QThread {
+    void run() override { thread_local Retem retem; }
+};
+
+// The names of the process's threads, for a failure's message.
+QString Fios() {
+    QStringList nomes;
+    for (const QString& fio : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/self/task/" + fio + "/comm");
+        if (comm.open(QIODevice::ReadOnly)) nomes << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return nomes.join(", ");
+}
+
+// QtTest's own watchdog lives as long as the test does.
+bool FicaOVigia(const char* nome) {
+    return std::string_view(nome) == "QtTest Watchdog";
+}
+bool FicamOVigiaEOLento(const char* nome) {
+    return FicaOVigia(nome) || std::string_view(nome) == "QFioLento";
+}
+
+}  // namespace
+
+// The end of the process waits for Qt's threads to be gone, not only for
+// their run() to be over; threads of other libraries are not waited for.
+void TestSaida::fiosDoQtAcabados() {
+    using namespace std::chrono_literals;
+    QVERIFY2(FiosDoQt(FicaOVigia) == 0, qPrintable(Fios()));
+    std::binary_semaphore pararOutro{0};
+    std::thread outro([&] {
+        pthread_setname_np(pthread_self(), "gmain");
+        pararOutro.acquire();
+    });
+    FioLento fio;
+    fio.setObjectName(QStringLiteral("QFioLento"));
+    fio.start();
+    QVERIFY(fio.wait(QDeadlineTimer(10s)));
+    // run() is over; the thread is not.
+    QVERIFY2(FiosDoQt(FicaOVigia) == 1, qPrintable(Fios()));
+    QVERIFY2(FiosDoQt(FicamOVigiaEOLento) == 0, qPrintable(Fios()));
+    QVERIFY(!EsperarFiosDoQt(20ms, FicaOVigia));
+    soltar.release();
+    QVERIFY2(EsperarFiosDoQt(20s, FicaOVigia), qPrintable(Fios()));
+    pararOutro.release();
+    outro.join();
 }
 
 QTEST_APPLESS_MAIN(TestSaida)
