@@ -4,7 +4,7 @@
 #include "acessibilidade.h"
 #include "Jogo.h"
 #include "nomes.h"
-#include "programa.h"
+#include "registo.h"
 #include "sessao.h"
 #include "velkaro/formato.h"
 

@@ -2,7 +2,7 @@
 
 #include "Ins.h"
 #include "Jogo.h"
-#include "programa.h"
+#include "registo.h"
 #include "sessao.h"
 #include "velkaro/recursos.h"
 

@@ -1,7 +1,7 @@
 #include "Ins.h"
 
 #include "Inicio.h"
-#include "programa.h"
+#include "registo.h"
 #include "sessao.h"
 
 namespace velkaro::janelas {

@@ -6,7 +6,7 @@
 #include "Inicio.h"
 #include "acessibilidade.h"
 #include "nomes.h"
-#include "programa.h"
+#include "registo.h"
 #include "sessao.h"
 #include "velkaro/estatisticas.h"
 #include "velkaro/formato.h"

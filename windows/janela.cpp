@@ -139,8 +139,7 @@ void Janela::PrepararQuadro() {
 
 void Janela::paintEvent(QPaintEvent*) {
     // Queued, so that it runs once this frame, the controls' included, is out.
-    if (auto depois = std::exchange(depoisDoPrimeiroQuadro_, nullptr))
-        QTimer::singleShot(0, this, std::move(depois));
+    if (depoisDoPrimeiroQuadro_) QTimer::singleShot(0, this, [this] { DepoisDoQuadro(); });
     // Where the frame comes before the preparation's turn.
     PrepararQuadro();
     QPainter pintor(this);
@@ -159,15 +158,23 @@ void Janela::paintEvent(QPaintEvent*) {
 
 void Janela::closeEvent(QCloseEvent* evento) {
     evento->ignore();
+    DepoisDoQuadro();
     const ManipuladorEmCurso emCurso(this);
     AoFechar();
 }
 
 void Janela::AoClicar(QPushButton* botao, std::function<void()> manipulador) {
     QObject::connect(botao, &QPushButton::clicked, this, [this, m = std::move(manipulador)] {
+        // A handler may come before the first frame: what waits for that
+        // frame comes first.
+        DepoisDoQuadro();
         const ManipuladorEmCurso emCurso(this);
         m();
     });
+}
+
+void Janela::DepoisDoQuadro() {
+    if (auto depois = std::exchange(depoisDoPrimeiroQuadro_, nullptr)) depois();
 }
 
 }  // namespace velkaro::janelas

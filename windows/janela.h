@@ -71,6 +71,8 @@ private:
     };
     static void AssentarAoFator(const Lugar& l, qreal fator);
     void PrepararQuadro();
+    // Runs what waits for the first frame, once.
+    void DepoisDoQuadro();
 
     std::function<void()> depoisDoPrimeiroQuadro_;
     QColor corFundo_;

@@ -40,7 +40,6 @@ namespace {
 QPointer<QWidget> janelaDoManipulador;
 std::vector<QPointer<QWidget>> ordemMostradas;
 std::function<void()> fimDoPrograma;
-std::function<void()> antesDoProximoManipulador;
 
 // The X server's DestroyNotify event, as the protocol lays it out.
 struct DestruicaoX {
@@ -128,7 +127,6 @@ void Esconder(QWidget& janela) {
 }
 
 ManipuladorEmCurso::ManipuladorEmCurso(QWidget* janela) : antes_(janelaDoManipulador) {
-    if (auto antes = std::exchange(antesDoProximoManipulador, nullptr)) antes();
     janelaDoManipulador = janela;
 }
 
@@ -164,12 +162,7 @@ void DefinirFimDoPrograma(std::function<void()> fim) {
     fimDoPrograma = std::move(fim);
 }
 
-void AntesDoProximoManipulador(std::function<void()> antes) {
-    antesDoProximoManipulador = std::move(antes);
-}
-
 void EsquecerJanelas() {
-    antesDoProximoManipulador = nullptr;
     ordemMostradas.clear();
     janelaDoManipulador = nullptr;
 }

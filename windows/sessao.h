@@ -40,10 +40,6 @@ void TerminarPrograma();
 // What "end of the program" does; tests put a recorder here.
 void DefinirFimDoPrograma(std::function<void()> fim);
 
-// Runs `antes` once, at the start of the next handler of any window, before
-// the handler itself.
-void AntesDoProximoManipulador(std::function<void()> antes);
-
 // A window of the program that another program destroys (as
 // `xdotool windowclose` does, without asking) counts as closed by the user:
 // it gets the close its title bar's button sends, a dialog included, and a

@@ -17,7 +17,8 @@
 #include "Inicio.h"
 #include "Jogo.h"
 #include "dialogos.h"
-#include "programa.h"
+#include "arranque.h"
+#include "registo.h"
 #include "velkaro/formato.h"
 #include "velkaro/lancamento.h"
 

@@ -21,7 +21,8 @@
 #include "Ins.h"
 #include "Jogo.h"
 #include "dialogos.h"
-#include "programa.h"
+#include "arranque.h"
+#include "registo.h"
 #include "sessao.h"
 
 namespace apoio {
