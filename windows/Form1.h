@@ -15,6 +15,21 @@ public:
     JanelaForm1();
     void Carregar() override;
 
+    // What the game window's "TERMINAR" writes: the names in brackets, then
+    // plays and wins, then, once computed, the frequencies.
+    void MostrarNomes(const Partida& partida);
+    void MostrarContagens(const Partida& partida);
+    void MostrarFrequencias(const Partida& partida);
+    // A screen reader says what the window shows, in the order it is read:
+    // the plays, then each player with wins and frequency.
+    void AnunciarResultados(const Partida& partida);
+    // The five boxes become empty.
+    void Limpar();
+
+    // The title bar's close button only hides the window (the default).
+
+private:
+    // The controls, in the order of the layout; tests reach them by name.
     QPushButton* Command1;
     QLineEdit* Text5;
     QLineEdit* Text4;
@@ -30,19 +45,8 @@ public:
     QLabel* Lbljb;
     QLabel* Lblnvit;
 
-    // What the game window's "TERMINAR" writes: the names in brackets, then
-    // plays and wins, then, once computed, the frequencies.
-    void MostrarNomes(const Partida& partida);
-    void MostrarContagens(const Partida& partida);
-    void MostrarFrequencias(const Partida& partida);
-    // A screen reader says what the window shows, in the order it is read:
-    // the plays, then each player with wins and frequency.
-    void AnunciarResultados(const Partida& partida);
-    // The five boxes become empty.
-    void Limpar();
-
+    // The handlers, one per button.
     void Command1_Click();
-    // The title bar's close button only hides the window (the default).
 };
 
 }  // namespace velkaro::janelas

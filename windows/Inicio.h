@@ -13,6 +13,16 @@ public:
     static Moldura Desenho();
     JanelaInicio();
 
+    // What the game window writes into CmdJogar: its caption, the start mode,
+    // and the tooltip that goes with it.
+    void DefinirModo(const QString& legenda);
+
+protected:
+    // The title bar's close button leaves the program as SAIR does.
+    void AoFechar() override { CmdSair_Click(); }
+
+private:
+    // The controls, in the order of the layout; tests reach them by name.
     QLabel* LblJogo;
     QPushButton* CmdJogar;
     QPushButton* CmdIns;
@@ -21,17 +31,10 @@ public:
     QLabel* Label2;
     QLabel* Label3;
 
-    // What the game window writes into CmdJogar: its caption, the start mode,
-    // and the tooltip that goes with it.
-    void DefinirModo(const QString& legenda);
-
+    // The handlers, one per button.
     void CmdJogar_Click();
     void CmdIns_Click();
     void CmdSair_Click();
-
-protected:
-    // The title bar's close button leaves the program as SAIR does.
-    void AoFechar() override { CmdSair_Click(); }
 };
 
 }  // namespace velkaro::janelas

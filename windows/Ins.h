@@ -12,6 +12,12 @@ public:
     static Moldura Desenho();
     JanelaIns();
 
+protected:
+    // The title bar's close button goes back to the start window, as MENU does.
+    void AoFechar() override { CmdMenu_Click(); }
+
+private:
+    // The controls, in the order of the layout; tests reach them by name.
     QPushButton* CmdMenu;
     QLabel* Label1;
     QLabel* Label9;
@@ -23,11 +29,8 @@ public:
     QLabel* Label3;
     QLabel* Label2;
 
+    // The handlers, one per button.
     void CmdMenu_Click();
-
-protected:
-    // The title bar's close button goes back to the start window, as MENU does.
-    void AoFechar() override { CmdMenu_Click(); }
 };
 
 }  // namespace velkaro::janelas

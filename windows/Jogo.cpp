@@ -128,6 +128,8 @@ JanelaJogo::JanelaJogo() : Janela(Desenho()) {
             .esquerda = LugaresDeImage2[i][0], .topo = LugaresDeImage2[i][1],
             .largura = 975, .altura = 1005},
             recursos::FacesDoDado[i], Esticar::Nao, Visivel::Nao);
+        // The array's index, as the layout numbers its elements.
+        Image2[i]->setProperty("indice", static_cast<int>(i));
     }
     // clang-format on
     OrdemDeTabulacao(

@@ -17,6 +17,20 @@ public:
     JanelaJogo();
     void Carregar() override;
 
+    // Empties the five result boxes: a new match and "TERMINAR" both do.
+    void LimparResultados();
+    // "JOGADOR A:  " and "JOGADOR B:  " followed by the match's names.
+    void MostrarJogadores(const Partida& partida);
+    // A new match starts with the focus on LANÇAR, not on the button that
+    // ended the last one (TERMINAR would end the new match at the first Enter).
+    void FocarLancar();
+
+protected:
+    // The title bar's close button leaves the match as MENU does.
+    void AoFechar() override { CmdMenu_Click(); }
+
+private:
+    // The controls, in the order of the layout; tests reach them by name.
     QLabel* LblJog1;
     QPushButton* CmdGerar1;
     QLineEdit* TxtPont;
@@ -36,21 +50,10 @@ public:
     QLabel* Image1;
     std::array<QLabel*, 6> Image2;
 
-    // Empties the five result boxes: a new match and "TERMINAR" both do.
-    void LimparResultados();
-    // "JOGADOR A:  " and "JOGADOR B:  " followed by the match's names.
-    void MostrarJogadores(const Partida& partida);
-    // A new match starts with the focus on LANÇAR, not on the button that
-    // ended the last one (TERMINAR would end the new match at the first Enter).
-    void FocarLancar();
-
+    // The handlers, one per button.
     void CmdGerar1_Click();
     void CmdMenu_Click();
     void CmdTer_Click();
-
-protected:
-    // The title bar's close button leaves the match as MENU does.
-    void AoFechar() override { CmdMenu_Click(); }
 };
 
 }  // namespace velkaro::janelas

@@ -33,12 +33,18 @@ double MiBResidentes() {
            (1024.0 * 1024.0);
 }
 
+// A window's button or box by its layout name, as a player finds it.
+template <typename T>
+T* ControloDe(QWidget& janela, const char* nome) {
+    return janela.findChild<T*>(QLatin1String(nome));
+}
+
 // Starts a new match from the start window with the given names.
 bool NovoJogo(const QString& nomeA, const QString& nomeB) {
     using namespace velkaro::janelas;
     Dialogs::setNextAnswer(nomeA);
     Dialogs::setNextAnswer(nomeB);
-    Inicio().CmdJogar->click();
+    ControloDe<QPushButton>(Inicio(), "CmdJogar")->click();
     if (Jogo().isVisible()) return true;
     std::fprintf(stderr, "the game window did not open\n");
     return false;
@@ -62,7 +68,7 @@ Medida Lancar(long cliques) {
     using namespace velkaro::janelas;
     constexpr long Aquecimento = 1'000;
     constexpr long CadaPintura = 100;  // let the windows repaint now and then
-    QPushButton* lancar = Jogo().CmdGerar1;
+    QPushButton* lancar = ControloDe<QPushButton>(Jogo(), "CmdGerar1");
 
     for (long i = 0; i < Aquecimento; ++i) lancar->click();
     QApplication::processEvents();
@@ -103,16 +109,16 @@ int main(int argc, char** argv) {
     std::printf("Jogadas:              %s\n", TextoDeValor(p.Jogadas).c_str());
     std::printf("VitoriasA:            %s\n", TextoDeValor(p.VitoriasA).c_str());
     std::printf("VitoriasB:            %s\n", TextoDeValor(p.VitoriasB).c_str());
-    std::printf("TxtPont shows:        %s\n", qPrintable(Jogo().TxtPont->text()));
-    std::printf("TxtPont2 shows:       %s\n", qPrintable(Jogo().TxtPont2->text()));
+    std::printf("TxtPont shows:        %s\n", qPrintable(ControloDe<QLineEdit>(Jogo(), "TxtPont")->text()));
+    std::printf("TxtPont2 shows:       %s\n", qPrintable(ControloDe<QLineEdit>(Jogo(), "TxtPont2")->text()));
     std::printf("mean cost of a click: %.2f us (target <= 50)\n", curtos.micros);
     std::printf("resident before:      %.2f MiB\n", curtos.antes);
     std::printf("resident after:       %.2f MiB\n", curtos.depois);
     std::printf("growth:               %.3f MiB (target < 1)\n", curtos.depois - curtos.antes);
 
     // A new match: TERMINAR, the statistics' MENU, JOGAR.
-    Jogo().CmdTer->click();
-    Form1().Command1->click();
+    ControloDe<QPushButton>(Jogo(), "CmdTer")->click();
+    ControloDe<QPushButton>(Form1(), "Command1")->click();
     if (!NovoJogo(QString(NomeEnorme, u'a'), QString(NomeEnorme, u'b'))) return 1;
     const Medida enormes = Lancar(Cliques);
     std::printf("\nmean cost of a click           time passed   processor time\n");

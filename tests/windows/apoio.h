@@ -87,6 +87,24 @@ inline void Acabar() {
     QLocale::setDefault(QLocale::c());
 }
 
+// A window's control by its layout name, as a user finds it on the screen.
+// A name the window does not have, or a control of another kind, ends the
+// test program: every use names a control of the layout.
+template <typename T = QWidget>
+T* ControloDe(QWidget& janela, const char* nome) {
+    T* controlo = dynamic_cast<T*>(janela.findChild<QWidget*>(QLatin1String(nome)));
+    if (!controlo) qFatal("no control '%s' in '%s'", nome, qPrintable(janela.objectName()));
+    return controlo;
+}
+
+// The element `indice` of a control array (Image2 of the game window).
+inline QLabel* ElementoDe(QWidget& janela, const char* nome, int indice) {
+    for (QLabel* elemento : janela.findChildren<QLabel*>(QLatin1String(nome))) {
+        if (elemento->property("indice").toInt() == indice) return elemento;
+    }
+    qFatal("no element %d of '%s'", indice, nome);
+}
+
 // A window by the name the test tables use; asking creates it.
 inline QWidget& JanelaPorNome(const QString& nome) {
     if (nome == "Inicio") return Inicio();
@@ -120,14 +138,14 @@ inline QString Visiveis() {
 
 // The buttons by the short names the test tables use.
 inline QPushButton* BotaoDoPasso(const QString& passo) {
-    if (passo == "jogar") return Inicio().CmdJogar;
-    if (passo == "regras") return Inicio().CmdIns;
-    if (passo == "sair") return Inicio().CmdSair;
-    if (passo == "ins.menu") return Ins().CmdMenu;
-    if (passo == "lancar") return Jogo().CmdGerar1;
-    if (passo == "jogo.menu") return Jogo().CmdMenu;
-    if (passo == "terminar") return Jogo().CmdTer;
-    if (passo == "form1.menu") return Form1().Command1;
+    if (passo == "jogar") return ControloDe<QPushButton>(Inicio(), "CmdJogar");
+    if (passo == "regras") return ControloDe<QPushButton>(Inicio(), "CmdIns");
+    if (passo == "sair") return ControloDe<QPushButton>(Inicio(), "CmdSair");
+    if (passo == "ins.menu") return ControloDe<QPushButton>(Ins(), "CmdMenu");
+    if (passo == "lancar") return ControloDe<QPushButton>(Jogo(), "CmdGerar1");
+    if (passo == "jogo.menu") return ControloDe<QPushButton>(Jogo(), "CmdMenu");
+    if (passo == "terminar") return ControloDe<QPushButton>(Jogo(), "CmdTer");
+    if (passo == "form1.menu") return ControloDe<QPushButton>(Form1(), "Command1");
     qFatal("unknown step '%s'", qPrintable(passo));
 }
 
@@ -175,7 +193,7 @@ inline bool MostraNome(const QLineEdit* caixa, const QString& visto) {
 [[nodiscard]] inline bool NovoJogo(const QString& a = "Ana", const QString& b = "Rui") {
     Dialogs::setNextAnswer(a);
     Dialogs::setNextAnswer(b);
-    return Clicar(Inicio().CmdJogar) && Jogo().isVisible();
+    return Clicar(ControloDe<QPushButton>(Inicio(), "CmdJogar")) && Jogo().isVisible();
 }
 
 // What a screen reader says a control is.
@@ -203,7 +221,7 @@ inline void ComDialogos(const std::function<void(QWidget*)>& acao,
 }
 
 inline QString LegendaJogar() {
-    return Legenda(Inicio().CmdJogar);
+    return Legenda(ControloDe<QPushButton>(Inicio(), "CmdJogar"));
 }
 
 inline std::size_t Contar(DialogRequest::Kind tipo) {

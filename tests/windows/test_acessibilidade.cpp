@@ -165,8 +165,8 @@ void TestAcessibilidade::textoEmCadaOffset() {
 
 // What froze the program: the word and the sentence at the end of the text.
 void TestAcessibilidade::textoNoFimDaPalavra() {
-    DefinirTexto(Jogo().txtSoma, QString("13"));
-    QAccessibleTextInterface* t = TextoDe(Jogo().txtSoma);
+    DefinirTexto(ControloDe<QLineEdit>(Jogo(), "txtSoma"), QString("13"));
+    QAccessibleTextInterface* t = TextoDe(ControloDe<QLineEdit>(Jogo(), "txtSoma"));
     Pedaco p = Perguntar(t, 0, 2, QAccessible::WordBoundary);
     QCOMPARE(p.texto, QString("13"));
     QCOMPARE(p.inicio, 0);
@@ -176,8 +176,8 @@ void TestAcessibilidade::textoNoFimDaPalavra() {
     p = Perguntar(t, -1, 2, QAccessible::CharBoundary);
     QCOMPARE(p.texto, QString("3"));
 
-    DefinirTexto(Jogo().TxtVencedor, QString(" "));
-    p = Perguntar(TextoDe(Jogo().TxtVencedor), 0, 0, QAccessible::WordBoundary);
+    DefinirTexto(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), QString(" "));
+    p = Perguntar(TextoDe(ControloDe<QLineEdit>(Jogo(), "TxtVencedor")), 0, 0, QAccessible::WordBoundary);
     QCOMPARE(p.texto, QString(" "));
 }
 
@@ -201,7 +201,7 @@ void TestAcessibilidade::campoDoNome() {
     QCOMPARE(campo->text(), QString("Ana Rita Maria"));
     a->editableTextInterface()->deleteText(3, 8);
     QCOMPARE(campo->text(), QString("Ana Maria"));
-    QVERIFY(!QAccessible::queryAccessibleInterface(Jogo().txtSoma)->editableTextInterface());
+    QVERIFY(!QAccessible::queryAccessibleInterface(ControloDe<QLineEdit>(Jogo(), "txtSoma"))->editableTextInterface());
 }
 
 void TestAcessibilidade::tabLeOValor_data() {
@@ -219,11 +219,11 @@ void TestAcessibilidade::tabLeOValor_data() {
 void TestAcessibilidade::tabLeOValor() {
     QFETCH(QString, caixa);
     QVERIFY(NovoJogo("Ana", "Rui"));
-    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     Jogo().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Jogo()));
     auto* alvo = Jogo().findChild<QLineEdit*>(caixa);
-    Jogo().CmdGerar1->setFocus();
+    ControloDe<QPushButton>(Jogo(), "CmdGerar1")->setFocus();
     for (int i = 0; i < 6 && QApplication::focusWidget() != alvo; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(alvo));
@@ -248,11 +248,11 @@ void TestAcessibilidade::rotulosDasCaixas() {
             nomes << a->object()->objectName();
         return nomes;
     };
-    QCOMPARE(rotulos(Jogo().txtSoma), QStringList{"LblSoma"});
-    QCOMPARE(rotulos(Jogo().TxtPont2), QStringList{"LblJog2"});
-    QCOMPARE(rotulos(Form1().Text1), QStringList{"Lblnj"});
-    QCOMPARE(rotulos(Form1().Text2), QStringList({"Label3", "Lblja", "Lblnvit"}));
-    QCOMPARE(rotulos(Form1().Text5), QStringList({"Label4", "Lbljb", "Label1"}));
+    QCOMPARE(rotulos(ControloDe<QLineEdit>(Jogo(), "txtSoma")), QStringList{"LblSoma"});
+    QCOMPARE(rotulos(ControloDe<QLineEdit>(Jogo(), "TxtPont2")), QStringList{"LblJog2"});
+    QCOMPARE(rotulos(ControloDe<QLineEdit>(Form1(), "Text1")), QStringList{"Lblnj"});
+    QCOMPARE(rotulos(ControloDe<QLineEdit>(Form1(), "Text2")), QStringList({"Label3", "Lblja", "Lblnvit"}));
+    QCOMPARE(rotulos(ControloDe<QLineEdit>(Form1(), "Text5")), QStringList({"Label4", "Lbljb", "Label1"}));
 }
 
 // The statistics are said when they appear, in reading order, and not again
@@ -260,8 +260,8 @@ void TestAcessibilidade::rotulosDasCaixas() {
 void TestAcessibilidade::estatisticasDitasUmaVez() {
     gerador.faces = {3, 3, 4, 3, 3, 3, 1, 1, 1, 1, 1, 1};  // A, B, nobody, nobody
     QVERIFY(NovoJogo("Ana", " "));
-    for (int i = 0; i < 4; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
-    QVERIFY(Clicar(Jogo().CmdTer));
+    for (int i = 0; i < 4; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
     auto* aviso = Form1().findChild<QWidget*>("Notificacao");
     QVERIFY(aviso && aviso->isVisible());
     QCOMPARE(aviso->accessibleName(),
@@ -269,7 +269,7 @@ void TestAcessibilidade::estatisticasDitasUmaVez() {
                  ", vitórias: 1, frequência relativa: 25 %. Jogador B, vitórias: 1, "
                  "frequência relativa: 25 %.");
     // MENU of the statistics withdraws it; the next TERMINAR says the new ones.
-    QVERIFY(Clicar(Form1().Command1));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Form1(), "Command1")));
     QVERIFY(!aviso->isVisible());
     QVERIFY(Percorrer("jogar lancar terminar"));
     QVERIFY(aviso->isVisible());
@@ -279,13 +279,13 @@ void TestAcessibilidade::estatisticasDitasUmaVez() {
 // Going back to the game is no new throw: the last one is not said again.
 void TestAcessibilidade::lancamentoNaoSeRepete() {
     QVERIFY(NovoJogo());
-    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     auto* aviso = Jogo().findChild<QWidget*>("Notificacao");
     QVERIFY(aviso && aviso->isVisible());
     QVERIFY(Percorrer("jogo.menu jogar"));
     QVERIFY(Jogo().isVisible());
     QVERIFY(!aviso->isVisibleTo(&Jogo()));
-    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     QVERIFY(aviso->isVisible());
 }
 
@@ -315,8 +315,8 @@ void TestAcessibilidade::focoAoMostrar() {
     Dialogs::setNextMessageAnswer();
     for (const QString& passo : passos.split(' ', Qt::SkipEmptyParts)) {
         // Where a user left the focus in the windows the step hides.
-        if (Inicio().isVisible()) Inicio().CmdSair->setFocus();
-        if (Jogo().isVisible()) Jogo().CmdTer->setFocus();
+        if (Inicio().isVisible()) ControloDe<QPushButton>(Inicio(), "CmdSair")->setFocus();
+        if (Jogo().isVisible()) ControloDe<QPushButton>(Jogo(), "CmdTer")->setFocus();
         if (passo == "close") {
             QVERIFY(Jogo().close() || !Jogo().isVisible());
             continue;
@@ -332,13 +332,13 @@ void TestAcessibilidade::focoAoMostrar() {
 // The focused control shows a ring from the moment its window opens, in a
 // colour that contrasts at least 3:1 with what lies on both sides of it.
 void TestAcessibilidade::aneisDeFoco() {
-    QPushButton* b = Inicio().CmdJogar;
+    QPushButton* b = ControloDe<QPushButton>(Inicio(), "CmdJogar");
     QCOMPARE(Inicio().focusWidget(), static_cast<QWidget*>(b));
     Inicio().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Inicio()));
     QVERIFY(b->hasFocus());
     const QImage com = b->grab().toImage();
-    Inicio().CmdIns->setFocus();
+    ControloDe<QPushButton>(Inicio(), "CmdIns")->setFocus();
     const QImage sem = b->grab().toImage();
     // The ring: 2 px wide, 4 px inside the edge, on the button's face.
     const QColor anel = com.pixelColor(com.width() / 2, 5);
@@ -350,11 +350,11 @@ void TestAcessibilidade::aneisDeFoco() {
     QVERIFY(NovoJogo());
     Jogo().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Jogo()));
-    Jogo().txtSoma->setFocus();
-    QVERIFY(Jogo().txtSoma->hasFocus());
-    const QImage caixa = Jogo().txtSoma->grab().toImage();
+    ControloDe<QLineEdit>(Jogo(), "txtSoma")->setFocus();
+    QVERIFY(ControloDe<QLineEdit>(Jogo(), "txtSoma")->hasFocus());
+    const QImage caixa = ControloDe<QLineEdit>(Jogo(), "txtSoma")->grab().toImage();
     const QColor anelDaCaixa = caixa.pixelColor(caixa.width() / 2, 3);
-    const QColor fundo = Jogo().txtSoma->palette().color(QPalette::Base);
+    const QColor fundo = ControloDe<QLineEdit>(Jogo(), "txtSoma")->palette().color(QPalette::Base);
     QVERIFY2(Contraste(anelDaCaixa, fundo) >= 3.0,
              qPrintable(anelDaCaixa.name() + " on " + fundo.name()));
 }
@@ -374,8 +374,8 @@ void TestAcessibilidade::dialogosModais() {
             static_cast<QDialog*>(d)->accept();
         },
         [] {
-            QVERIFY(Clicar(Inicio().CmdJogar));
-            QVERIFY(Clicar(Jogo().CmdTer));
+            QVERIFY(Clicar(ControloDe<QPushButton>(Inicio(), "CmdJogar")));
+            QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
         });
     QCOMPARE(papeis, QList<QAccessible::Role>({QAccessible::Dialog, QAccessible::Dialog,
                                                QAccessible::AlertMessage}));
@@ -386,15 +386,15 @@ void TestAcessibilidade::dialogosModais() {
 
 // CmdJogar says what it does, whichever caption it has.
 void TestAcessibilidade::legendaEDicaDeJogar() {
-    QCOMPARE(Inicio().CmdJogar->toolTip(), QString("Iniciar um novo jogo."));
+    QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(), QString("Iniciar um novo jogo."));
     QVERIFY(Percorrer("jogar jogo.menu"));
     QCOMPARE(LegendaJogar(), QString("CONTINUAR"));
-    QCOMPARE(Inicio().CmdJogar->toolTip(), QString("Continuar o jogo em curso."));
-    QCOMPARE(NomeAcessivel(Inicio().CmdJogar), QString("CONTINUAR"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Inicio().CmdJogar)->text(QAccessible::Description),
+    QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(), QString("Continuar o jogo em curso."));
+    QCOMPARE(NomeAcessivel(ControloDe<QPushButton>(Inicio(), "CmdJogar")), QString("CONTINUAR"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ControloDe<QPushButton>(Inicio(), "CmdJogar"))->text(QAccessible::Description),
              QString("Continuar o jogo em curso."));
     QVERIFY(Percorrer("jogar lancar terminar"));
-    QCOMPARE(Inicio().CmdJogar->toolTip(), QString("Iniciar um novo jogo."));
+    QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(), QString("Iniciar um novo jogo."));
 }
 
 void TestAcessibilidade::contrasteDosTextos_data() {
@@ -412,7 +412,7 @@ void TestAcessibilidade::contrasteDosTextos() {
     QApplication::setPalette(Esquema(esquema));
     Comecar();
     QVERIFY(NovoJogo());
-    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     int pares = 0;
     for (QWidget* janela : {static_cast<QWidget*>(&Inicio()), static_cast<QWidget*>(&Ins()),
                             static_cast<QWidget*>(&Jogo()), static_cast<QWidget*>(&Form1())}) {
@@ -442,12 +442,12 @@ void TestAcessibilidade::contrasteDosTextos() {
 
 // In the usual scheme every colour is the layout's own.
 void TestAcessibilidade::esquemaHabitualIntacto() {
-    QCOMPARE(Jogo().txtSoma->palette().color(QPalette::Text), Cor(Branco));
-    QCOMPARE(Jogo().txtSoma->palette().color(QPalette::Base), Cor(AreaDeTrabalho));
-    QCOMPARE(Jogo().TxtPont->palette().color(QPalette::Text), QColor(0, 255, 0));
-    QCOMPARE(Jogo().LblSoma->palette().color(QPalette::WindowText), Cor(TextoRealcado));
-    QCOMPARE(Ins().Label7->palette().color(QPalette::WindowText), Cor(TextoRealcado));
-    QCOMPARE(Ins().Label7->palette().color(QPalette::Window), Cor(TextoDeBotao));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "txtSoma")->palette().color(QPalette::Text), Cor(Branco));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "txtSoma")->palette().color(QPalette::Base), Cor(AreaDeTrabalho));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont")->palette().color(QPalette::Text), QColor(0, 255, 0));
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblSoma")->palette().color(QPalette::WindowText), Cor(TextoRealcado));
+    QCOMPARE(ControloDe<QLabel>(Ins(), "Label7")->palette().color(QPalette::WindowText), Cor(TextoRealcado));
+    QCOMPARE(ControloDe<QLabel>(Ins(), "Label7")->palette().color(QPalette::Window), Cor(TextoDeBotao));
     // The same pairs in a dark scheme: the rules' text no longer vanishes.
     QCOMPARE(Contraste(Cor(TextoRealcado), Cor(TextoDeBotao)), 21.0);
 }

@@ -184,25 +184,25 @@ void TestJanelas::lancamentos() {
     QFETCH(std::vector<int>, faces);
     gerador.faces = faces;
     QVERIFY(NovoJogo());
-    for (CaixaDeImagem* p : {Jogo().Picture1, Jogo().Picture2, Jogo().Picture3}) {
+    for (CaixaDeImagem* p : {ControloDe<CaixaDeImagem>(Jogo(), "Picture1"), ControloDe<CaixaDeImagem>(Jogo(), "Picture2"), ControloDe<CaixaDeImagem>(Jogo(), "Picture3")}) {
         QVERIFY(p->pixmap().isNull());
     }
 
     const std::size_t lancamentos = faces.size() / 3;
-    for (std::size_t i = 0; i < lancamentos; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
+    for (std::size_t i = 0; i < lancamentos; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
 
-    QTEST(Jogo().txtSoma->text(), "soma");
-    QTEST(Jogo().TxtPont->text(), "pont");
-    QTEST(Jogo().TxtPont2->text(), "pont2");
-    QTEST(Jogo().TxtVencedor->text(), "vencedor");
-    QTEST(Jogo().TxtGanhar->text(), "ganhar");
+    QTEST(ControloDe<QLineEdit>(Jogo(), "txtSoma")->text(), "soma");
+    QTEST(ControloDe<QLineEdit>(Jogo(), "TxtPont")->text(), "pont");
+    QTEST(ControloDe<QLineEdit>(Jogo(), "TxtPont2")->text(), "pont2");
+    QTEST(ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text(), "vencedor");
+    QTEST(ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(), "ganhar");
     QCOMPARE(APartida().Jogadas, Contagem(static_cast<std::int64_t>(lancamentos)));
 
     // Each die shows the element of Image2 for its face, inside its border.
-    const std::array<CaixaDeImagem*, 3> dados{Jogo().Picture1, Jogo().Picture2, Jogo().Picture3};
+    const std::array<CaixaDeImagem*, 3> dados{ControloDe<CaixaDeImagem>(Jogo(), "Picture1"), ControloDe<CaixaDeImagem>(Jogo(), "Picture2"), ControloDe<CaixaDeImagem>(Jogo(), "Picture3")};
     for (std::size_t d = 0; d < 3; ++d) {
         const int face = faces[faces.size() - 3 + d];
-        const QLabel* origem = Jogo().Image2[static_cast<std::size_t>(face - 1)];
+        const QLabel* origem = ElementoDe(Jogo(), "Image2", face - 1);
         QCOMPARE(dados[d]->pixmap().cacheKey(), origem->pixmap().cacheKey());
         QCOMPARE(dados[d]->contentsRect().size(), QSize(65, 67));
         QCOMPARE(dados[d]->size(), QSize(65, 67) + QSize(2, 2) * dados[d]->frameWidth());
@@ -223,7 +223,7 @@ void TestJanelas::imagensNoPrimeiroUso() {
     // The decoration, painted while its window is hidden, and shown.
     const QImage decoracao(QString::fromLatin1(velkaro::recursos::Decoracao));
     const auto decoracaoMostrada = [&] {
-        return Jogo().Image1->pixmap().toImage().convertToFormat(decoracao.format());
+        return ControloDe<QLabel>(Jogo(), "Image1")->pixmap().toImage().convertToFormat(decoracao.format());
     };
     (void)Jogo().grab();
     QCOMPARE(decoracaoMostrada(), decoracao);
@@ -235,14 +235,14 @@ void TestJanelas::imagensNoPrimeiroUso() {
     // Every face, once each, on the first copy out of its element.
     gerador.faces = {1, 2, 3, 4, 5, 6};
     gerador.proxima = 0;
-    const std::array<CaixaDeImagem*, 3> dados{Jogo().Picture1, Jogo().Picture2, Jogo().Picture3};
+    const std::array<CaixaDeImagem*, 3> dados{ControloDe<CaixaDeImagem>(Jogo(), "Picture1"), ControloDe<CaixaDeImagem>(Jogo(), "Picture2"), ControloDe<CaixaDeImagem>(Jogo(), "Picture3")};
     for (int lancamento = 0; lancamento < 2; ++lancamento) {
-        QVERIFY(Clicar(Jogo().CmdGerar1));
+        QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
         for (std::size_t d = 0; d < dados.size(); ++d) {
             const std::size_t face = static_cast<std::size_t>(lancamento) * 3 + d + 1;
             const QImage esperada(QString::fromLatin1(velkaro::recursos::FacesDoDado[face - 1]));
             QCOMPARE(dados[d]->pixmap().toImage().convertToFormat(esperada.format()), esperada);
-            QCOMPARE(dados[d]->pixmap().cacheKey(), Jogo().Image2[face - 1]->pixmap().cacheKey());
+            QCOMPARE(dados[d]->pixmap().cacheKey(), ElementoDe(Jogo(), "Image2", static_cast<int>(face) - 1)->pixmap().cacheKey());
         }
     }
 }
@@ -250,66 +250,66 @@ void TestJanelas::imagensNoPrimeiroUso() {
 void TestJanelas::jogadorBPassaDe32767() {
     gerador.faces = {3, 3, 4};
     QVERIFY(NovoJogo());
-    QVERIFY(Clicar(Jogo().CmdGerar1));  // Ana 1, Rui 0
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));  // Ana 1, Rui 0
     APartida().VitoriasB = 32767;
 
     gerador.faces = {2, 3, 4};
     gerador.proxima = 0;
-    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
 
     // The point counts like any other, and nothing is told.
-    QCOMPARE(Jogo().txtSoma->text(), QString("9"));
-    QCOMPARE(Jogo().TxtPont2->text(), QString("32768"));
-    QCOMPARE(Jogo().TxtVencedor->text(), Isolado("Rui"));
-    QCOMPARE(Jogo().TxtGanhar->text(), Isolado("Rui"));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "txtSoma")->text(), QString("9"));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont2")->text(), QString("32768"));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text(), Isolado("Rui"));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(), Isolado("Rui"));
     QCOMPARE(Contar(DialogRequest::Kind::Message), std::size_t{0});
     QCOMPARE(Dialogs::unanswered(), std::size_t{0});
     QCOMPARE(APartida().Jogadas, Contagem(2));
     QCOMPARE(APartida().VitoriasB, std::int64_t{32768});
 
-    QVERIFY(Clicar(Jogo().CmdTer));
-    QCOMPARE(Form1().Text3->text(), QString("32768"));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text3")->text(), QString("32768"));
 }
 
 void TestJanelas::estatisticas() {
     gerador.faces = {3, 3, 4, 3, 3, 3, 1, 1, 1};  // 10, 9, 3
     QVERIFY(NovoJogo("  Ana  ", ""));
-    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
+    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     QVERIFY(!Existe(NomeDeJanela::Form1));
-    QVERIFY(Clicar(Jogo().CmdTer));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
 
-    QCOMPARE(Form1().Text1->text(), QString("3"));
-    QCOMPARE(Form1().Text2->text(), QString("1"));
-    QCOMPARE(Form1().Text3->text(), QString("1"));
-    QCOMPARE(Form1().Text4->text(), QString("33.33"));
-    QCOMPARE(Form1().Text5->text(), QString("33.33"));
-    QCOMPARE(Form1().Lblja->text(), "(" + Isolado("  Ana  ") + ")");
-    QCOMPARE(Form1().Lbljb->text(), QString("()"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(), QString("3"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text2")->text(), QString("1"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text3")->text(), QString("1"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text4")->text(), QString("33.33"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text5")->text(), QString("33.33"));
+    QCOMPARE(ControloDe<QLabel>(Form1(), "Lblja")->text(), "(" + Isolado("  Ana  ") + ")");
+    QCOMPARE(ControloDe<QLabel>(Form1(), "Lbljb")->text(), QString("()"));
     // The game window's result boxes are cleared; dice and names stay.
     for (QLineEdit* t :
-         {Jogo().TxtPont, Jogo().TxtPont2, Jogo().txtSoma, Jogo().TxtVencedor, Jogo().TxtGanhar}) {
+         {ControloDe<QLineEdit>(Jogo(), "TxtPont"), ControloDe<QLineEdit>(Jogo(), "TxtPont2"), ControloDe<QLineEdit>(Jogo(), "txtSoma"), ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), ControloDe<QLineEdit>(Jogo(), "TxtGanhar")}) {
         QCOMPARE(t->text(), QString());
     }
-    QVERIFY(!Jogo().Picture1->pixmap().isNull());
-    QCOMPARE(Jogo().LblJog1->text(), "JOGADOR A:  " + Isolado("  Ana  "));
-    QCOMPARE(Jogo().LblJog2->text(), QString("JOGADOR B:  "));
+    QVERIFY(!ControloDe<CaixaDeImagem>(Jogo(), "Picture1")->pixmap().isNull());
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), "JOGADOR A:  " + Isolado("  Ana  "));
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(), QString("JOGADOR B:  "));
 
     // A throw with the statistics open changes them only at the next TERMINAR.
     gerador.faces = {3, 3, 4};
     gerador.proxima = 0;
-    QVERIFY(Clicar(Jogo().CmdGerar1));
-    QCOMPARE(Form1().Text1->text(), QString("3"));
-    QVERIFY(Clicar(Jogo().CmdTer));
-    QCOMPARE(Form1().Text1->text(), QString("4"));
-    QCOMPARE(Form1().Text4->text(), QString("50"));
-    QCOMPARE(Form1().Text5->text(), QString("25"));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(), QString("3"));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(), QString("4"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text4")->text(), QString("50"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text5")->text(), QString("25"));
 }
 
 // The load step runs at the first use of the window and fills the boxes from
 // the record as it stands: the counts, FreqA unset, FreqB 0.
 void TestJanelas::cargaDasEstatisticas() {
     QVERIFY(NovoJogo());
-    QVERIFY(Clicar(Jogo().CmdTer));  // no plays: the window is not created
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));  // no plays: the window is not created
     QVERIFY(!Existe(NomeDeJanela::Form1));
 
     APartida().Jogadas = 7;
@@ -317,29 +317,29 @@ void TestJanelas::cargaDasEstatisticas() {
     APartida().VitoriasB = 1;
     JanelaForm1& f = Form1();
     QVERIFY(!f.isVisible());
-    QCOMPARE(f.Text1->text(), QString("7"));
-    QCOMPARE(f.Text2->text(), QString("2"));
-    QCOMPARE(f.Text3->text(), QString("1"));
-    QCOMPARE(f.Text4->text(), QString());
-    QCOMPARE(f.Text5->text(), QString("0"));
-    QCOMPARE(f.Lblja->text(), QString());
+    QCOMPARE(ControloDe<QLineEdit>(f, "Text1")->text(), QString("7"));
+    QCOMPARE(ControloDe<QLineEdit>(f, "Text2")->text(), QString("2"));
+    QCOMPARE(ControloDe<QLineEdit>(f, "Text3")->text(), QString("1"));
+    QCOMPARE(ControloDe<QLineEdit>(f, "Text4")->text(), QString());
+    QCOMPARE(ControloDe<QLineEdit>(f, "Text5")->text(), QString("0"));
+    QCOMPARE(ControloDe<QLabel>(f, "Lblja")->text(), QString());
 
     // Created and loaded once: later uses change nothing by themselves.
-    f.Text1->setText("x");
-    QCOMPARE(Form1().Text1->text(), QString("x"));
+    ControloDe<QLineEdit>(f, "Text1")->setText("x");
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(), QString("x"));
 }
 
 void TestJanelas::menuDasEstatisticas() {
     gerador.faces = {3, 3, 4, 2, 2, 2};  // 10, 6
     QVERIFY(NovoJogo());
-    QVERIFY(Clicar(Jogo().CmdGerar1));
-    QVERIFY(Clicar(Jogo().CmdGerar1));
-    QVERIFY(Clicar(Jogo().CmdTer));
-    QVERIFY(Clicar(Form1().Command1));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Form1(), "Command1")));
 
     QCOMPARE(Visiveis(), QString("Inicio"));
     for (QLineEdit* t :
-         {Form1().Text1, Form1().Text2, Form1().Text3, Form1().Text4, Form1().Text5}) {
+         {ControloDe<QLineEdit>(Form1(), "Text1"), ControloDe<QLineEdit>(Form1(), "Text2"), ControloDe<QLineEdit>(Form1(), "Text3"), ControloDe<QLineEdit>(Form1(), "Text4"), ControloDe<QLineEdit>(Form1(), "Text5")}) {
         QCOMPARE(t->text(), QString());
     }
     const Partida& p = APartida();
@@ -350,7 +350,7 @@ void TestJanelas::menuDasEstatisticas() {
     QCOMPARE(p.NomeB, std::string("Rui"));
     QCOMPARE(p.FreqA, std::optional<double>(50.0));
     QCOMPARE(p.FreqB, 0.0);
-    QCOMPARE(Form1().Lblja->text(), "(" + Isolado("Ana") + ")");
+    QCOMPARE(ControloDe<QLabel>(Form1(), "Lblja")->text(), "(" + Isolado("Ana") + ")");
     QCOMPARE(LegendaJogar(), QString("JOGAR"));
 }
 
@@ -368,11 +368,11 @@ void TestJanelas::separadorDecimal() {
     QLocale::setDefault(regiao);
     gerador.faces = {3, 3, 4, 1, 1, 1, 1, 1, 2};
     QVERIFY(NovoJogo());
-    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
-    QVERIFY(Clicar(Jogo().CmdTer));
-    QTEST(Form1().Text4->text(), "freq");
-    QCOMPARE(Form1().Text5->text(), QString("0"));
-    QCOMPARE(Form1().Text1->text(), QString("3"));  // counts are never grouped or separated
+    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
+    QTEST(ControloDe<QLineEdit>(Form1(), "Text4")->text(), "freq");
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text5")->text(), QString("0"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(), QString("3"));  // counts are never grouped or separated
 }
 
 void TestJanelas::nomesHostis_data() {
@@ -414,32 +414,32 @@ void TestJanelas::nomesHostis() {
 
     gerador.faces = {3, 3, 4};
     QVERIFY(NovoJogo(nome, "Rui"));
-    QVERIFY(Clicar(Jogo().CmdGerar1));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
     // Shown as plain text, whole or shortened; whole for a screen reader.
-    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(visto));
-    QCOMPARE(Jogo().LblJog2->text(), "JOGADOR B:  " + Isolado("Rui"));
-    QVERIFY(MostraNome(Jogo().TxtVencedor, visto));
-    QVERIFY(MostraNome(Jogo().TxtGanhar, visto));
-    QCOMPARE(Jogo().TxtPont->text(), QString("1"));
-    QCOMPARE(Jogo().txtSoma->text(), QString("10"));
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + Mostrado(visto));
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(), "JOGADOR B:  " + Isolado("Rui"));
+    QVERIFY(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), visto));
+    QVERIFY(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtGanhar"), visto));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont")->text(), QString("1"));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "txtSoma")->text(), QString("10"));
     QCOMPARE(Q(APartida().NomeA), nome);
 
-    QVERIFY(Clicar(Jogo().CmdTer));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    QCOMPARE(NomeAcessivel(Form1().Lblja), "(" + Mostrado(visto) + ")");
-    QCOMPARE(Form1().Lbljb->text(), "(" + Isolado("Rui") + ")");
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")), "(" + Mostrado(visto) + ")");
+    QCOMPARE(ControloDe<QLabel>(Form1(), "Lbljb")->text(), "(" + Isolado("Rui") + ")");
     // A tooltip guesses at markup: the whole name in it must stay text.
-    for (QLabel* r : {Jogo().LblJog1, Form1().Lblja}) {
+    for (QLabel* r : {ControloDe<QLabel>(Jogo(), "LblJog1"), ControloDe<QLabel>(Form1(), "Lblja")}) {
         QToolTip::showText(r->mapToGlobal(QPoint()), r->toolTip(), r);
         PintarTudo();
         QToolTip::hideText();
     }
     QVERIFY2(!vigia.foiAberto(), "a tooltip with a name opened a file");
-    QCOMPARE(Form1().Text1->text(), QString("1"));
-    QCOMPARE(Form1().Text4->text(), QString("100"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(), QString("1"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text4")->text(), QString("100"));
 
     for (QWidget* w : QApplication::topLevelWidgets()) {
         for (QLabel* r : w->findChildren<QLabel*>()) {
@@ -498,13 +498,13 @@ void TestJanelas::dialogosReais() {
                 dialogo->accept();
             }
         },
-        [] { QVERIFY(Clicar(Inicio().CmdJogar)); });
+        [] { QVERIFY(Clicar(ControloDe<QPushButton>(Inicio(), "CmdJogar"))); });
 
     QCOMPARE(vistos, QStringList({"VELKARO|Nome do Jogador A:|Inicio",
                                   "VELKARO|Nome do Jogador B:|Inicio"}));
     QCOMPARE(Q(APartida().NomeA), nomeA);
-    QCOMPARE(NomeAcessivel(Jogo().LblJog1), "JOGADOR A:  " + Mostrado(nomeA));
-    QCOMPARE(Jogo().LblJog2->text(),
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + Mostrado(nomeA));
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(),
              cancelarB ? QString("JOGADOR B:  ") : "JOGADOR B:  " + Isolado("Rui"));
     QCOMPARE(Visiveis(), QString("Jogo"));
 }
@@ -528,7 +528,7 @@ void TestJanelas::mensagemReal() {
             visto = caixa->text();
             QTest::mouseClick(caixa->buttons().first(), Qt::LeftButton);
         },
-        [] { QVERIFY(Clicar(Jogo().CmdTer)); });
+        [] { QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer"))); });
     QCOMPARE(visto, QString("Não houve nenhuma jogada."));
     QCOMPARE(Visiveis(), QString("Inicio"));
 }
@@ -574,8 +574,8 @@ void TestJanelas::textoLongoMostraOInicio() {
     const QString nome = "Começo" + QString(300, u'x') + "Fim";
     gerador.faces = {3, 3, 4};
     QVERIFY(NovoJogo(nome, "Rui"));
-    QVERIFY(Clicar(Jogo().CmdGerar1));
-    for (QLineEdit* caixa : {Jogo().TxtVencedor, Jogo().TxtGanhar}) {
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    for (QLineEdit* caixa : {ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), ControloDe<QLineEdit>(Jogo(), "TxtGanhar")}) {
         QVERIFY(MostraNome(caixa, nome));
         QVERIFY(caixa->text().contains("Começo") && !caixa->text().contains("Fim"));
         QCOMPARE(caixa->cursorPosition(), 0);
@@ -690,18 +690,18 @@ void TestJanelas::nomesAcessiveis() {
 
     gerador.faces = {5, 1, 4};
     QVERIFY(NovoJogo("Ana", " "));
-    QVERIFY(Clicar(Jogo().CmdGerar1));
-    QVERIFY(Clicar(Jogo().CmdTer));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
     QVERIFY(todosTemNome());
     const auto nome = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     };
-    QCOMPARE(nome(Jogo().LblJog1), "JOGADOR A:  " + Isolado("Ana"));
-    QCOMPARE(nome(Form1().Lblja), "(" + Isolado("Ana") + ")");
-    QCOMPARE(nome(Jogo().TxtPont), QString("Pontuação do jogador A"));
-    QCOMPARE(nome(Jogo().CmdGerar1), QString("LANÇAR"));
-    QCOMPARE(Jogo().Picture1->accessibleName(), QString("Dado 1: 5"));
-    QCOMPARE(Jogo().Picture3->accessibleName(), QString("Dado 3: 4"));
+    QCOMPARE(nome(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + Isolado("Ana"));
+    QCOMPARE(nome(ControloDe<QLabel>(Form1(), "Lblja")), "(" + Isolado("Ana") + ")");
+    QCOMPARE(nome(ControloDe<QLineEdit>(Jogo(), "TxtPont")), QString("Pontuação do jogador A"));
+    QCOMPARE(nome(ControloDe<QPushButton>(Jogo(), "CmdGerar1")), QString("LANÇAR"));
+    QCOMPARE(ControloDe<CaixaDeImagem>(Jogo(), "Picture1")->accessibleName(), QString("Dado 1: 5"));
+    QCOMPARE(ControloDe<CaixaDeImagem>(Jogo(), "Picture3")->accessibleName(), QString("Dado 3: 4"));
 }
 
 // Every window is a frame to assistive technologies and no two share a name;
@@ -714,10 +714,10 @@ void TestJanelas::janelasSaoMolduras() {
         QPushButton* botao;
     };
     const QList<Esperado> tabela = {
-        {&Inicio(), "VELKARO", "VELKARO — menu principal", Inicio().CmdJogar},
-        {&Jogo(), "VELKARO", "VELKARO — jogo", Jogo().CmdGerar1},
-        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", "REGRAS do JOGO e INSTRUÇÕES", Ins().CmdMenu},
-        {&Form1(), "ESTATÍSTICAS (VELKARO)", "ESTATÍSTICAS (VELKARO)", Form1().Command1},
+        {&Inicio(), "VELKARO", "VELKARO — menu principal", ControloDe<QPushButton>(Inicio(), "CmdJogar")},
+        {&Jogo(), "VELKARO", "VELKARO — jogo", ControloDe<QPushButton>(Jogo(), "CmdGerar1")},
+        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", "REGRAS do JOGO e INSTRUÇÕES", ControloDe<QPushButton>(Ins(), "CmdMenu")},
+        {&Form1(), "ESTATÍSTICAS (VELKARO)", "ESTATÍSTICAS (VELKARO)", ControloDe<QPushButton>(Form1(), "Command1")},
     };
     QSet<QString> nomes;
     for (const auto& e : tabela) {
@@ -813,9 +813,9 @@ void TestJanelas::eventosDeUmLancamento() {
     QFETCH(int, antes);
     gerador.faces.assign(faces.begin(), faces.end());
     QVERIFY(NovoJogo(nomeA, "Rui"));
-    for (int i = 0; i < antes; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
+    for (int i = 0; i < antes; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     // The player is on LANÇAR already: no focus change among the events.
-    Jogo().CmdGerar1->setFocus();
+    ControloDe<QPushButton>(Jogo(), "CmdGerar1")->setFocus();
 
 #ifndef VELKARO_PLATAFORMA_PRIVADA
     QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
@@ -823,7 +823,7 @@ void TestJanelas::eventosDeUmLancamento() {
     QStringList ouvidos;
     {
         const Ouvinte ouvinte;
-        QVERIFY(Clicar(Jogo().CmdGerar1));
+        QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
         ouvidos = Ouvinte::Eventos();
     }
     QTEST(ouvidos, "ouvidos");
@@ -832,7 +832,7 @@ void TestJanelas::eventosDeUmLancamento() {
     QVERIFY(aviso && aviso->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(aviso)->role(), QAccessible::Notification);
     QVERIFY(aviso->size().isEmpty());
-    QVERIFY(Clicar(Jogo().CmdTer));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
     QVERIFY(!aviso->isVisible());
 #endif
 }
@@ -858,9 +858,9 @@ void TestJanelas::textosCabem() {
         }
     }
     // Label2 of the rules runs past the window: its text wraps at the edge.
-    const JanelaIns& ins = Ins();
-    QCOMPARE(ins.Label2->x() + ins.Label2->contentsRect().right(), ins.width() - 1);
-    QCOMPARE(ins.Label2->width(), 705);
+    const QLabel* label2 = ControloDe<QLabel>(Ins(), "Label2");
+    QCOMPARE(label2->x() + label2->contentsRect().right(), Ins().width() - 1);
+    QCOMPARE(label2->width(), 705);
 }
 
 QTEST_MAIN(TestJanelas)

@@ -24,11 +24,11 @@ void TestLocale::separadorDoUtilizador() {
     QLocale::setDefault(QLocale::system());
     gerador.faces = {3, 3, 4, 1, 1, 1, 1, 1, 2};
     QVERIFY(NovoJogo());
-    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(Jogo().CmdGerar1));
-    QVERIFY(Clicar(Jogo().CmdTer));
-    QCOMPARE(Form1().Text4->text(), "33" + esperado + "33");
-    QCOMPARE(Form1().Text5->text(), QString("0"));
-    QCOMPARE(Form1().Text1->text(), QString("3"));
+    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text4")->text(), "33" + esperado + "33");
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text5")->text(), QString("0"));
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(), QString("3"));
 }
 
 QTEST_MAIN(TestLocale)

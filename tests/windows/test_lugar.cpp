@@ -247,9 +247,9 @@ void TestLugar::janelasAoFator() {
     QVERIFY(fator >= 0.5 && fator < 0.501);
     Inicio().Reescalar();
     QCOMPARE(Inicio().size(), QSize(225, 180));
-    QCOMPARE(Inicio().CmdJogar->geometry(), QRect(72, 52, 85, 21));
-    QCOMPARE(Inicio().CmdJogar->font().pointSizeF(), 11 * fator * 0.75);
-    QCOMPARE(QFontInfo(Inicio().LblJogo->font()).pixelSize(), qRound(29 * fator));
+    QCOMPARE(apoio::ControloDe<QPushButton>(Inicio(), "CmdJogar")->geometry(), QRect(72, 52, 85, 21));
+    QCOMPARE(apoio::ControloDe<QPushButton>(Inicio(), "CmdJogar")->font().pointSizeF(), 11 * fator * 0.75);
+    QCOMPARE(QFontInfo(apoio::ControloDe<QLabel>(Inicio(), "LblJogo")->font()).pixelSize(), qRound(29 * fator));
     // The background picture is scaled, not cut: where no control lies, the
     // window shows it as the picture scaled to half shows it.
     const QImage metade = Inicio().grab().toImage();

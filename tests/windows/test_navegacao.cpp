@@ -63,8 +63,8 @@ void TestNavegacao::arranque() {
     QCOMPARE(Visiveis(), QString("Inicio"));
     QCOMPARE(LegendaJogar(), QString("JOGAR"));
     // The load step wrote the still empty names.
-    QCOMPARE(Jogo().LblJog1->text(), QString());
-    QCOMPARE(Jogo().LblJog2->text(), QString());
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), QString());
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(), QString());
     QVERIFY(Dialogs::requests().empty());
 }
 
@@ -82,8 +82,8 @@ void TestNavegacao::arranqueEmDoisTempos() {
     QVERIFY(QTest::qWaitFor([] { return Existe(NomeDeJanela::Jogo); }));
     QVERIFY(Inicio().QuadroPreparado());
     QCOMPARE(Visiveis(), QString("Inicio"));
-    QCOMPARE(Jogo().LblJog1->text(), QString());
-    QCOMPARE(Jogo().LblJog2->text(), QString());
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), QString());
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(), QString());
     QVERIFY(!Inicio().windowIcon().isNull());
     QVERIFY(!Jogo().windowIcon().isNull());
     QVERIFY(!Existe(NomeDeJanela::Ins));
@@ -132,7 +132,7 @@ void TestNavegacao::primeiroClique() {
         qInfo("%s", quando);
         QVERIFY(Existe(NomeDeJanela::Jogo));
         QTEST(Visiveis(), "visiveis");
-        QTEST(Jogo().LblJog1->text(), "lblJog1");
+        QTEST(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), "lblJog1");
         QTEST(static_cast<int>(Contar(DialogRequest::Kind::Input)), "perguntas");
         QTEST(fins, "fins");
         QCOMPARE(LegendaJogar(), QString("JOGAR"));
@@ -213,8 +213,8 @@ void TestNavegacao::cliques() {
     QCOMPARE(Visiveis(), depois.visiveis);
     QCOMPARE(LegendaJogar(), depois.legenda);
     QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), depois.jogadas);
-    QCOMPARE(Jogo().TxtPont->text(), depois.pont);
-    QCOMPARE(Jogo().LblJog1->text(), depois.lblJog1);
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont")->text(), depois.pont);
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), depois.lblJog1);
     QCOMPARE(static_cast<int>(Contar(DialogRequest::Kind::Input)), depois.perguntas);
     QCOMPARE(static_cast<int>(Contar(DialogRequest::Kind::Message)), depois.mensagens);
     QCOMPARE(Existe(NomeDeJanela::Form1), depois.form1Existe);
@@ -316,7 +316,7 @@ void TestNavegacao::teclado() {
     QCOMPARE(ordem(9), QStringList({"CmdGerar1", "TxtPont", "TxtPont2", "txtSoma", "TxtVencedor",
                                     "TxtGanhar", "CmdMenu", "CmdTer", "CmdGerar1"}));
     carregar();
-    QCOMPARE(Jogo().txtSoma->text(), QString("10"));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "txtSoma")->text(), QString("10"));
     QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("1"));
     // On a box the key does nothing.
     QCOMPARE(ordem(4).last(), QString("txtSoma"));
@@ -339,7 +339,7 @@ void TestNavegacao::teclado() {
     carregar();
     QCOMPARE(Visiveis(), QString("Ins"));
     QVERIFY(ativar(&Ins()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ins().CmdMenu));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ControloDe<QPushButton>(Ins(), "CmdMenu")));
     carregar();
     QCOMPARE(Visiveis(), QString("Inicio"));
 
@@ -348,10 +348,10 @@ void TestNavegacao::teclado() {
     Dialogs::setNextAnswer(QString("Eva"));
     Dialogs::setNextAnswer(QString("Leo"));
     QVERIFY(ativar(&Inicio()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Inicio().CmdJogar));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ControloDe<QPushButton>(Inicio(), "CmdJogar")));
     carregar();
     QVERIFY(ativar(&Jogo()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Jogo().CmdGerar1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     carregar();
     QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("1"));
 }
@@ -368,7 +368,7 @@ void TestNavegacao::teclaPresa_data() {
 void TestNavegacao::teclaPresa() {
     QFETCH(Qt::Key, tecla);
     QVERIFY(Percorrer("jogar"));
-    QPushButton* lancar = Jogo().CmdGerar1;
+    QPushButton* lancar = ControloDe<QPushButton>(Jogo(), "CmdGerar1");
     const Qt::KeyboardModifiers mod = tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     auto enviar = [&](QEvent::Type tipo, bool repetida) {
         QKeyEvent evento(tipo, tecla, mod, QString(), repetida);
@@ -403,7 +403,7 @@ void TestNavegacao::enterNosDialogos() {
             QTest::keyClick(campo, primeiro ? Qt::Key_Return : Qt::Key_Enter,
                             primeiro ? Qt::NoModifier : Qt::KeypadModifier);
         },
-        [] { QTest::keyClick(Inicio().CmdJogar, Qt::Key_Return); });
+        [] { QTest::keyClick(ControloDe<QPushButton>(Inicio(), "CmdJogar"), Qt::Key_Return); });
     QCOMPARE(vistos, QStringList({"Nome do Jogador A:", "Nome do Jogador B:"}));
     QCOMPARE(Q(APartida().NomeA), QString("Ana"));
     QCOMPARE(Q(APartida().NomeB), QString("Rui"));
@@ -418,7 +418,7 @@ void TestNavegacao::enterNosDialogos() {
             QTest::keyClick(caixa->focusWidget() ? caixa->focusWidget() : caixa, Qt::Key_Return);
             QVERIFY(!caixa->isVisible());
         },
-        [] { QTest::keyClick(Jogo().CmdTer, Qt::Key_Enter, Qt::KeypadModifier); });
+        [] { QTest::keyClick(ControloDe<QPushButton>(Jogo(), "CmdTer"), Qt::Key_Enter, Qt::KeypadModifier); });
     QCOMPARE(mensagem, QString("Não houve nenhuma jogada."));
     QCOMPARE(Visiveis(), QString("Inicio"));
 }

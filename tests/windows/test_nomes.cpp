@@ -59,15 +59,15 @@ struct Lugar {
     QString depois;
 };
 const std::array<Lugar, 2> Rotulos = {{
-    {[] { return Jogo().LblJog1; }, "JOGADOR A:  ", ""},
-    {[] { return Form1().Lblja; }, "(", ")"},
+    {[] { return ControloDe<QLabel>(Jogo(), "LblJog1"); }, "JOGADOR A:  ", ""},
+    {[] { return ControloDe<QLabel>(Form1(), "Lblja"); }, "(", ")"},
 }};
 
 // Starts a match with `nome` for player A, scores a point for A and ends the
 // match, so that every control that shows A's name shows it.
 [[nodiscard]] bool MostrarEmTodaParte(const QString& nome) {
     gerador.faces = {3, 3, 4};
-    return NovoJogo(nome, "Rui") && Clicar(Jogo().CmdGerar1) && Clicar(Jogo().CmdTer);
+    return NovoJogo(nome, "Rui") && Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")) && Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer"));
 }
 
 // Where each character of a line of text is drawn: the x of its first
@@ -212,7 +212,7 @@ void TestNomes::isolado() {
     QFETCH(QString, nome);
     QFETCH(QString, mostrado);
     QVERIFY(MostrarEmTodaParte(nome));
-    QVERIFY(Clicar(Jogo().CmdGerar1));  // another point for A: the boxes show A's name
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));  // another point for A: the boxes show A's name
     QCOMPARE(Q(APartida().NomeA), nome);
 
     struct Controlo {
@@ -222,12 +222,12 @@ void TestNomes::isolado() {
         QString depois;
     };
     const std::vector<Controlo> controlos = {
-        {Jogo().LblJog1->text(), Jogo().LblJog1->font(), "JOGADOR A:  ", ""},
-        {NomeAcessivel(Jogo().LblJog1), Jogo().LblJog1->font(), "JOGADOR A:  ", ""},
-        {Form1().Lblja->text(), Form1().Lblja->font(), "(", ")"},
-        {NomeAcessivel(Form1().Lblja), Form1().Lblja->font(), "(", ")"},
-        {Jogo().TxtVencedor->text(), Jogo().TxtVencedor->font(), "", ""},
-        {Jogo().TxtGanhar->text(), Jogo().TxtGanhar->font(), "", ""},
+        {ControloDe<QLabel>(Jogo(), "LblJog1")->text(), ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
+        {NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
+        {ControloDe<QLabel>(Form1(), "Lblja")->text(), ControloDe<QLabel>(Form1(), "Lblja")->font(), "(", ")"},
+        {NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")), ControloDe<QLabel>(Form1(), "Lblja")->font(), "(", ")"},
+        {ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text(), ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->font(), "", ""},
+        {ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(), ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->font(), "", ""},
     };
     // The announcement of the throw names A twice.
     QWidget* aviso = Jogo().findChild<QWidget*>("Notificacao");
@@ -263,10 +263,10 @@ void TestNomes::isolado() {
 // An empty name has nothing to isolate: the labels read as they always did.
 void TestNomes::nomeVazio() {
     QVERIFY(MostrarEmTodaParte(""));
-    QCOMPARE(Jogo().LblJog1->text(), QString("JOGADOR A:  "));
-    QCOMPARE(NomeAcessivel(Jogo().LblJog1), QString("JOGADOR A:  "));
-    QCOMPARE(Form1().Lblja->text(), QString("()"));
-    QCOMPARE(Jogo().LblJog1->toolTip(), QString());
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), QString("JOGADOR A:  "));
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), QString("JOGADOR A:  "));
+    QCOMPARE(ControloDe<QLabel>(Form1(), "Lblja")->text(), QString("()"));
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->toolTip(), QString());
 }
 
 void TestNomes::caixasDeNome_data() {
@@ -298,17 +298,17 @@ void TestNomes::caixasDeNome() {
         gerador.proxima = 0;
         QVERIFY(NovoJogo(nomeA, nomeB));
         for (const auto& [vencedor, lider] : esperado) {
-            QVERIFY(Clicar(Jogo().CmdGerar1));
-            const QString v = Jogo().TxtVencedor->text();
-            const QString g = Jogo().TxtGanhar->text();
+            QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+            const QString v = ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text();
+            const QString g = ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text();
             const QString onde =
                 QString("%1%2: \"%3\" \"%4\"").arg(vencedor).arg(lider).arg(v.left(20), g.left(20));
             if (vencedor == ' ') QVERIFY2(v == " ", qPrintable(onde));
-            if (vencedor == 'a') QVERIFY2(MostraNome(Jogo().TxtVencedor, nomeA), qPrintable(onde));
-            if (vencedor == 'b') QVERIFY2(MostraNome(Jogo().TxtVencedor, nomeB), qPrintable(onde));
+            if (vencedor == 'a') QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), nomeA), qPrintable(onde));
+            if (vencedor == 'b') QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), nomeB), qPrintable(onde));
             if (lider == '=') QVERIFY2(g == "Empatados", qPrintable(onde));
-            if (lider == 'a') QVERIFY2(MostraNome(Jogo().TxtGanhar, nomeA), qPrintable(onde));
-            if (lider == 'b') QVERIFY2(MostraNome(Jogo().TxtGanhar, nomeB), qPrintable(onde));
+            if (lider == 'a') QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtGanhar"), nomeA), qPrintable(onde));
+            if (lider == 'b') QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtGanhar"), nomeB), qPrintable(onde));
         }
     }
 }
