@@ -190,7 +190,7 @@ void JanelaJogo::CmdGerar1_Click() {
             DefinirTexto(TxtVencedor, lancamento.TextoVencedor);
             break;
         case Jogador::Nenhum:
-            DefinirTexto(TxtVencedor, QStringLiteral(" "));
+            DefinirTexto(TxtVencedor, Q(lancamento.TextoVencedor));  // " "
             break;
     }
     if (lancamento.Lider == Jogador::Nenhum) {

@@ -1,5 +1,7 @@
-// Pure conversions from layout values (twips, points, &H..& colours, font
-// names) and text encodings to what Qt takes. No widgets, no state.
+// Conversions from layout values (twips, points, &H..& colours, font names)
+// and text encodings to what Qt takes. They keep no state of their own; the
+// named colours follow the application's palette, the fonts the installed
+// faces, and the decimal separator the user's locale.
 #pragma once
 
 #include <QColor>
@@ -43,8 +45,7 @@ QFont FaceInstalada(const QFont& fonte);
 // The font with the first of `familias` that is installed, or with all of
 // them where none is.
 QFont PrimeiraInstalada(const QFont& fonte, const QStringList& familias);
-// Controls that name no font: the stand-in of the old platform's default
-// face, at the size at which the layouts' texts fit their rectangles.
+// Controls that name no font: the stand-in of the layouts' default face, at the size at which the layouts' texts fit their rectangles.
 QFont FontePadrao();
 
 // Values the layouts share. The font of every push button:

@@ -1,7 +1,6 @@
-// The program's icon, size by size, from one table: the icon file built into
-// the program (its directory, bitmaps and masks, as Qt reads it), the PNGs of
-// the desktop's icon theme, which must be the same picture, and what the
-// windows carry.
+// The program's icon, size by size, from one table: the icon file (its
+// directory, bitmaps and masks, as Qt reads it), the PNGs of the desktop's
+// icon theme, which must be the same picture, and what the windows carry.
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
@@ -39,7 +38,7 @@ constexpr int ImagensNoFicheiro = 8;
 constexpr qsizetype BytesDoFicheiro = 12390;
 
 QByteArray Ficheiro() {
-    QFile f(QString::fromLatin1(velkaro::recursos::Icone));
+    QFile f(QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 quint8 Byte(const QByteArray& d, qsizetype i) {
@@ -135,7 +134,7 @@ void TestIcone::tamanho() {
     // lets the desktop show through outside the tile, and only there.
     const QByteArray d = Ficheiro();
     QCOMPARE(d.size(), BytesDoFicheiro);
-    QImageReader leitor(QString::fromLatin1(velkaro::recursos::Icone));
+    QImageReader leitor(QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico"));
     QCOMPARE(leitor.imageCount(), ImagensNoFicheiro);
     QList<QImage> doFicheiro;
     for (int i = 0; i < ImagensNoFicheiro; ++i) {
@@ -173,7 +172,7 @@ void TestIcone::tamanho() {
     }
     QCOMPARE(doFicheiro.size(), int(bytes4 != 0) + int(bytes8 != 0));
     if (!doFicheiro.isEmpty())
-        QVERIFY(QIcon(velkaro::recursos::Icone).availableSizes().contains(quadrado));
+        QVERIFY(QIcon(QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico")).availableSizes().contains(quadrado));
 
     // The icon theme's PNG: that size, the same cut-out, and the same picture
     // as the icon file's image of its size (reduced to the largest one the
@@ -206,7 +205,7 @@ void TestIcone::tamanho() {
             QVERIFY(!janela->windowIcon().availableSizes().contains(quadrado));
         return;
     }
-    const QString fonte = janelas == "ico" ? QString::fromLatin1(velkaro::recursos::Icone) : janelas;
+    const QString fonte = janelas == "ico" ? QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico") : janelas;
     const QImage esperada = QIcon(fonte).pixmap(quadrado).toImage();
     QCOMPARE(esperada.size(), quadrado);
     for (QWidget* janela : comIcone) {

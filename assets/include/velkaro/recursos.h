@@ -13,10 +13,10 @@ inline constexpr std::array<const char*, 6> FacesDoDado = {
 inline constexpr const char* FundoJogo = ":/velkaro/fotos/jogo.jpg";        // 283 x 353
 inline constexpr const char* FundoInicio = ":/velkaro/fotos/inicio.jpg";    // 450 x 359
 inline constexpr const char* Decoracao = ":/velkaro/fotos/decoracao.jpg";   // 250 x 325
-inline constexpr const char* Icone = ":/velkaro/icon/velkaro.ico";
 
 // The program icon as the windows carry it, one PNG per size: the pictures of
-// Icone at 16 to 48 pixels, pixel for pixel, and the emblem's larger renders.
+// the icon file (assets/icon/velkaro.ico) at 16 to 48 pixels, pixel for
+// pixel, and the emblem's larger renders.
 struct ImagemDoIcone {
     int lado;
     const char* recurso;
