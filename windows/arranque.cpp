@@ -17,6 +17,8 @@
 #include "lugar.h"
 #include "opcoes.h"
 #include "registo.h"
+#include "destruidas.h"
+#include "fim.h"
 #include "sessao.h"
 
 namespace velkaro::janelas {

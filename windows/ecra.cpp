@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "opcoes.h"
-#include "sessao.h"
+#include "fim.h"
 
 namespace velkaro::janelas {
 namespace {

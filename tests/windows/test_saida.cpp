@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "apoio.h"
+#include "fim.h"
 
 using namespace apoio;
 
