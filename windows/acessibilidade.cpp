@@ -3,6 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QtGlobal>
+
+// Qt 6.8 asks assistive technologies to speak a text; before it, a text is
+// spoken by showing a notification that holds it.
+#define VELKARO_ANUNCIO_DO_QT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+#if VELKARO_ANUNCIO_DO_QT
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace velkaro::janelas {
 namespace {
@@ -36,6 +44,7 @@ private:
     }
 };
 
+#if !VELKARO_ANUNCIO_DO_QT
 // Never drawn and never focused: it exists to be announced.
 class Notificacao final : public QWidget {
 public:
@@ -47,13 +56,16 @@ public:
         hide();
     }
 };
+#endif
 
 // Widgets without a meta-object of their own reach the factories under
 // "QWidget"; the ones installed last are asked first, before Qt's.
 QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     if (classe != QLatin1String("QWidget") || !objeto->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(objeto);
+#if !VELKARO_ANUNCIO_DO_QT
     if (dynamic_cast<Notificacao*>(w)) return new QAccessibleWidget(w, QAccessible::Notification);
+#endif
     if (w->isWindow()) return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
 }
@@ -77,6 +89,16 @@ void ExporComoMoldura(QWidget* janela, const QString& nome) {
     if (!nome.isEmpty()) janela->setAccessibleName(nome);
 }
 
+#if VELKARO_ANUNCIO_DO_QT
+// Spoken once, politely: after what the reader is saying, as the throw's own
+// controls are read. Nothing stays behind to withdraw.
+void Anunciar(QWidget& janela, const QString& texto) {
+    InstalarFabrica();
+    if (texto.isEmpty()) return;
+    QAccessibleAnnouncementEvent anuncio(&janela, texto);
+    QAccessible::updateAccessibility(&anuncio);
+}
+#else
 void Anunciar(QWidget& janela, const QString& texto) {
     InstalarFabrica();
     auto* aviso = dynamic_cast<Notificacao*>(
@@ -90,5 +112,6 @@ void Anunciar(QWidget& janela, const QString& texto) {
     if (aviso->accessibleName() != texto) aviso->setAccessibleName(texto);
     aviso->show();
 }
+#endif
 
 }  // namespace velkaro::janelas

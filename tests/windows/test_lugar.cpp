@@ -12,6 +12,14 @@
 
 using namespace velkaro::janelas;
 
+// QTRY_* without their int narrowing, which Qt 6.8's trip -Wconversion with.
+#define ESPERAR_VERIFY(expr) QVERIFY(QTest::qWaitFor([&] { return bool(expr); }))
+#define ESPERAR_COMPARE(a, b)                                  \
+    do {                                                       \
+        (void)QTest::qWaitFor([&] { return (a) == (b); });     \
+        QCOMPARE(a, b);                                        \
+    } while (false)
+
 class TestLugar : public QObject {
     Q_OBJECT
 
@@ -80,7 +88,7 @@ void TestLugar::primeiraJanela() {
     new GuardaDoLugar(&janela, true);
     janela.setGeometry(700, 100, 200, 150);
     janela.show();
-    QTRY_VERIFY(QuadroDentro(janela));
+    ESPERAR_VERIFY(QuadroDentro(janela));
     QCOMPARE(janela.frameGeometry().right(), Area().right());
     QCOMPARE(janela.geometry().top(), 100);
 }
@@ -90,12 +98,12 @@ void TestLugar::primeiraJanela() {
 void TestLugar::janelasDoJogoNoEcra() {
     apoio::Comecar();
     QVERIFY(Inicio().isVisible());
-    QTRY_VERIFY(Inicio().windowHandle()->isExposed());
+    ESPERAR_VERIFY(Inicio().windowHandle()->isExposed());
     QCOMPARE(Inicio().geometry(), QRect(263, 158, 450, 359));
 
     QVERIFY(apoio::Percorrer("regras"));
     QVERIFY(Ins().isVisible());
-    QTRY_VERIFY(QuadroDentro(Ins()));
+    ESPERAR_VERIFY(QuadroDentro(Ins()));
     // Moved left until its frame touches the edge, and no further.
     QCOMPARE(Ins().frameGeometry().right(), Area().right());
     QCOMPARE(Ins().geometry().top(), 171);
@@ -112,7 +120,7 @@ void TestLugar::voltaOndeEstava() {
     new GuardaDoLugar(&janela, true);
     janela.setGeometry(100, 120, 200, 150);
     janela.show();
-    QTRY_VERIFY(janela.windowHandle()->isExposed());
+    ESPERAR_VERIFY(janela.windowHandle()->isExposed());
     QCOMPARE(janela.geometry(), QRect(100, 120, 200, 150));
 
     const QRect movida(300, 250, 200, 150);  // where the user left it
@@ -121,14 +129,14 @@ void TestLugar::voltaOndeEstava() {
     janela.setGeometry(300, 213, 200, 150);
     janela.show();
     QCOMPARE(janela.geometry(), movida);
-    QTRY_VERIFY(janela.windowHandle()->isExposed());
+    ESPERAR_VERIFY(janela.windowHandle()->isExposed());
     QCOMPARE(janela.geometry(), movida);
 
     // A window left partly off the screen comes back whole on it.
     janela.setGeometry(700, 250, 200, 150);
     janela.hide();
     janela.show();
-    QTRY_VERIFY(QuadroDentro(janela));
+    ESPERAR_VERIFY(QuadroDentro(janela));
     QCOMPARE(janela.geometry().top(), 250);
 }
 
@@ -139,8 +147,8 @@ void TestLugar::colocadaPelaPlataforma() {
     new GuardaDoLugar(&janela, false);
     janela.resize(900, 300);  // wider than the screen
     janela.show();
-    QTRY_VERIFY(janela.windowHandle()->isExposed());
-    QTRY_COMPARE(janela.frameGeometry().left(), Area().left());
+    ESPERAR_VERIFY(janela.windowHandle()->isExposed());
+    ESPERAR_COMPARE(janela.frameGeometry().left(), Area().left());
     const QRect antes = janela.geometry();
     janela.hide();
     janela.show();

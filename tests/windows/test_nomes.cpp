@@ -10,6 +10,7 @@
 #include <array>
 
 #include "apoio.h"
+#include "ouvinte.h"
 
 using namespace apoio;
 
@@ -209,7 +210,12 @@ void TestNomes::isolado() {
     QFETCH(QString, nome);
     QFETCH(QString, mostrado);
     QVERIFY(MostrarEmTodaParte(nome));
-    QVERIFY(Clicar(Jogo().CmdGerar1));  // another point for A: the boxes show A's name
+    QString anunciado;
+    {
+        const Ouvinte ouvinte;
+        QVERIFY(Clicar(Jogo().CmdGerar1));  // another point for A: the boxes show A's name
+        anunciado = Ouvinte::Anunciado();
+    }
     QCOMPARE(Q(APartida().NomeA), nome);
 
     struct Controlo {
@@ -227,11 +233,9 @@ void TestNomes::isolado() {
         {Jogo().TxtGanhar->text(), Jogo().TxtGanhar->font(), "", ""},
     };
     // The announcement of the throw names A twice.
-    QWidget* aviso = Jogo().findChild<QWidget*>("Notificacao");
-    QVERIFY(aviso);
-    QVERIFY2(NomeAcessivel(aviso).endsWith("Vencedor: " + Isolado(mostrado) +
-                                           ". A ganhar: " + Isolado(mostrado) + "."),
-             qPrintable(NomeAcessivel(aviso)));
+    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) + ". A ganhar: " +
+                                Isolado(mostrado) + "."),
+             qPrintable(anunciado));
     for (const Controlo& c : controlos) {
         const QString onde = c.antes + "…" + c.depois + ": " + c.texto;
         QCOMPARE(c.texto, c.antes + Isolado(mostrado) + c.depois);
