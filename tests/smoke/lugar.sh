@@ -235,8 +235,12 @@ expect_at() { # expect_at WID X Y WHAT: the client area's top-left corner
 }
 
 # click WID X Y W H WHAT: a real click at the centre of a control, whose place
-# is given in the layout's pixels and scaled here.
+# is given in the layout's pixels and scaled here. It waits until the window
+# has stayed put for a moment: mutter 48 drops a click that comes while it is
+# still taking in a window it has just mapped (up to some 50 ms after the
+# window is viewable, here), sooner than anyone could aim at the window.
 click() {
+    settled "$1" >/dev/null || fail "cannot read the geometry of the window of $6"
     local cx cy
     cx=$(awk -v p="$2" -v s="$4" -v f="$factor" 'BEGIN { printf "%d", (p + s / 2) * f }')
     cy=$(awk -v p="$3" -v s="$5" -v f="$factor" 'BEGIN { printf "%d", (p + s / 2) * f }')
