@@ -2,20 +2,28 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QRegion>
-#include <QVariant>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <QVariant>
+#include <QtGlobal>
 #include <algorithm>
 #include <vector>
 
 #include "unidades.h"
+
+// Qt 6.8 asks assistive technologies to speak a text; before it, a text is
+// spoken by showing a notification that holds it.
+#define VELKARO_ANUNCIO_DO_QT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+#if VELKARO_ANUNCIO_DO_QT
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace velkaro::janelas {
 namespace {
@@ -56,6 +64,7 @@ private:
     }
 };
 
+#if !VELKARO_ANUNCIO_DO_QT
 // Never drawn and never focused: it exists to be announced.
 class Notificacao final : public QWidget {
 public:
@@ -67,6 +76,7 @@ public:
         hide();
     }
 };
+#endif
 
 // The text of a one-line box as a screen reader asks for it. Qt's own walks
 // past the end of the text looking for the end of the last word or sentence
@@ -317,7 +327,9 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     if (classe == QLatin1String("QInputDialog") || classe == QLatin1String("QDialog"))
         return new DialogoAcessivel(w, QAccessible::Dialog);
     if (classe != QLatin1String("QWidget")) return nullptr;
+#if !VELKARO_ANUNCIO_DO_QT
     if (dynamic_cast<Notificacao*>(w)) return new QAccessibleWidget(w, QAccessible::Notification);
+#endif
     if (w->isWindow()) return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
 }
@@ -361,6 +373,16 @@ void ExporComoMoldura(QWidget* janela, const QString& nome) {
     if (!nome.isEmpty()) janela->setAccessibleName(nome);
 }
 
+#if VELKARO_ANUNCIO_DO_QT
+// Spoken once, politely: after what the reader is saying, as the throw's own
+// controls are read. Nothing stays behind to withdraw.
+void Anunciar(QWidget& janela, const QString& texto) {
+    InstalarFabrica();
+    if (texto.isEmpty()) return;
+    QAccessibleAnnouncementEvent anuncio(&janela, texto);
+    QAccessible::updateAccessibility(&anuncio);
+}
+#else
 void Anunciar(QWidget& janela, const QString& texto) {
     InstalarFabrica();
     auto* aviso = dynamic_cast<Notificacao*>(
@@ -374,5 +396,6 @@ void Anunciar(QWidget& janela, const QString& texto) {
     if (aviso->accessibleName() != texto) aviso->setAccessibleName(texto);
     aviso->show();
 }
+#endif
 
 }  // namespace velkaro::janelas

@@ -36,10 +36,11 @@ void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos);
 // caption itself stays.
 void ExporComoMoldura(QWidget* janela, const QString& nome);
 
-// A screen reader says `texto` now, wherever the focus is: the window's
-// notification takes it and appears anew, and AT-SPI readers speak a
-// notification when it appears. It is never drawn. The empty text withdraws
-// the last one.
+// A screen reader says `texto` now, wherever the focus is. With Qt 6.8 and
+// later it is an announcement of the window's; before, the window's
+// notification takes it and appears anew (AT-SPI readers speak a notification
+// when it appears), and is never drawn. The empty text withdraws the last one
+// where one stays.
 void Anunciar(QWidget& janela, const QString& texto);
 
 }  // namespace velkaro::janelas

@@ -1,4 +1,6 @@
-// Builds without the Wayland client library: dialogs are placed as Qt places them.
+// Qt 6.8 and later tell the compositor a modal dialog is modal themselves;
+// builds for Qt 6.4 without the Wayland client library leave dialogs where Qt
+// places them.
 #include "modal.h"
 
 namespace velkaro::janelas {

@@ -51,12 +51,22 @@ BENCHMARK_CAPTURE(Lancar, nomes_longos, "Maria Fernanda de Albuquerque",
                   "Bruno Miguel dos Santos Lima");
 BENCHMARK(Piso);
 
+// A run that did not measure: Google Benchmark 1.8 replaced error_occurred by
+// skipped, which also covers a run skipped on purpose.
+template <typename Run>
+bool NaoMediu(const Run& run) {
+    if constexpr (requires { run.skipped; })
+        return run.skipped != decltype(run.skipped){};
+    else
+        return run.error_occurred;
+}
+
 // The console output as usual, plus every run's time kept for the ratio.
 class Relator final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.error_occurred) continue;
+            if (NaoMediu(run)) continue;
             const std::string nome = run.run_name.function_name + run.run_name.args;
             if (run.run_type == Run::RT_Iteration) {
                 tempos_[nome].push_back(run.GetAdjustedCPUTime());

@@ -2,11 +2,12 @@
 # install under /usr with the usual owners and modes, and the control fields a
 # fresh machine needs to pull in a working game, an executable that looks for
 # libraries only where the system keeps them, and a changelog of this version.
-#   cmake -DCPACK=... -DCPACK_CONFIG=... -DOUT_DIR=... -DVERSION=... -DREADELF=... -P check_deb.cmake
+#   cmake -DCPACK=... -DCPACK_CONFIG=... -DOUT_DIR=... -DVERSION=... -DREADELF=...
+#         -DQT_LIBRARIES=<the Qt libraries the game links> -P check_deb.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
-velkaro_require(CPACK CPACK_CONFIG OUT_DIR VERSION READELF)
+velkaro_require(CPACK CPACK_CONFIG OUT_DIR VERSION READELF QT_LIBRARIES)
 
 file(REMOVE_RECURSE "${OUT_DIR}")
 velkaro_run(out "cpack" "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${OUT_DIR}")
@@ -37,14 +38,24 @@ foreach(field_value "Package=velkaro" "Version=${VERSION}" "Section=games" "Arch
     endif()
 endforeach()
 
-# Depends: the Qt libraries found by dpkg-shlibdeps (libqt6gui6 brings the xcb
-# platform plugin and the image readers), plus the fonts the windows ask for
-# by name.
+# Depends: the packages of this release that hold the Qt libraries the game
+# was linked with (libqt6core6 on Debian 12, libqt6core6t64 on 13; the Gui
+# one brings the xcb platform plugin and the image readers), found by
+# dpkg-shlibdeps, plus the fonts the windows ask for by name.
+set(qt_packages)
+foreach(library IN LISTS QT_LIBRARIES)
+    file(REAL_PATH "${library}" library)
+    velkaro_run(owner "dpkg-query -S ${library}" dpkg-query -S "${library}")
+    if(NOT owner MATCHES "^([a-z0-9][a-z0-9.+-]*)(:[a-z0-9]+)?: ")
+        message(FATAL_ERROR "No package holds ${library}: ${owner}")
+    endif()
+    list(APPEND qt_packages "${CMAKE_MATCH_1}")
+endforeach()
 dpkg_deb(depends -f "${debs}" Depends)
 string(STRIP "${depends}" depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE " *, *" ";" names "${names}")
-foreach(pkg libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
+foreach(pkg libc6 libstdc++6 ${qt_packages}
         fonts-liberation2 fonts-dancingscript fonts-averia-serif-gwf)
     if(NOT pkg IN_LIST names)
         message(FATAL_ERROR "Depends lacks ${pkg}: ${depends}")

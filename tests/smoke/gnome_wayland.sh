@@ -99,9 +99,40 @@ export WAYLAND_DISPLAY=wayland-0
 
 # Without the Shell's animations a window is where it will stay once it is
 # shown: a click or a screenshot never meets one still sliding in.
-shell_eval "imports.ui.main.overview.hide(); imports.ui.main.messageTray.bannerBlocked = true;
-new imports.gi.Gio.Settings({schema_id: 'org.gnome.desktop.interface'}).set_boolean('enable-animations', false);
-imports.gi.St.Settings.get().enable_animations ? 0 : 1" >/dev/null
+# GNOME Shell 45 and later open the overview once they have started, where a
+# click on a window only leaves it, and no longer let Eval reach the Shell's
+# own modules: the overview is left through the Shell's D-Bus property, until
+# it has stayed closed for a second.
+shell_eval "new imports.gi.Gio.Settings({schema_id: 'org.gnome.desktop.interface'}).set_boolean('enable-animations', false);
+try { imports.ui.main.overview.hide(); imports.ui.main.messageTray.bannerBlocked = true; } catch (e) {}
+1" >/dev/null
+overview() { # overview [false]: reads, or closes, the overview
+    if [ $# -eq 0 ]; then
+        gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell \
+            -m org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive
+    else
+        gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell \
+            -m org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive "<$1>" >/dev/null
+    fi
+}
+end=$((SECONDS + 20)) closed=0
+while [ "$closed" -lt 5 ]; do
+    if overview | grep -q true; then
+        overview false
+        closed=0
+    else
+        closed=$((closed + 1))
+    fi
+    [ "$SECONDS" -lt "$end" ] || {
+        echo "FAIL: the Shell's overview stays open" >&2
+        exit 1
+    }
+    sleep 0.2
+done
+shell_eval "imports.gi.St.Settings.get().enable_animations" | grep -q false || {
+    echo "FAIL: the Shell's animations are still on" >&2
+    exit 1
+}
 # The Shell's virtual devices and a listing of its windows: id, title, type
 # (0 normal, 4 modal dialog), frame x, y, width, height, shown, parent id.
 shell_eval '
@@ -129,17 +160,18 @@ windows() { # one shown window a line: id|title|type|x|y|w|h|shown|parent
 }
 # window TITLE WxH: the line of the shown top-level window of that title and frame size
 window() { windows | awk -F'|' -v t="$1" -v s="$2" '$2 == t && $9 == 0 && $6 "x" $7 == s' | head -n 1; }
-# await TITLE WxH: the window's line once it is shown and the Shell has placed
-# it (the same line three times in a row: a window first shows at 0,0), empty
-# after 10 s; gone TITLE WxH: true once no such window is shown (false after 5 s).
+# await TITLE WxH: the window's line once it is shown and has stayed put for
+# 0.3 s (empty after 10 s): GNOME Shell 48 lists a new window at the top-left
+# corner of the work area for a moment before it places it.
+# gone TITLE WxH: true once no such window is shown (false after 5 s).
 await() {
-    local line last='' same=0 end=$((SECONDS + 10))
-    while [ "$same" -lt 3 ]; do
+    local line last='' end=$((SECONDS + 10))
+    while :; do
+        line=$(window "$1" "$2")
+        [ -n "$line" ] && [ "$line" = "$last" ] && break
         [ "$SECONDS" -lt "$end" ] || return 0
-        line=$(window "$1" "$2") || line=
-        if [ -n "$line" ] && [ "$line" = "$last" ]; then same=$((same + 1)); else same=0; fi
         last=$line
-        sleep 0.05
+        sleep 0.3
     done
     echo "$line"
 }

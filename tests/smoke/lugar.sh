@@ -280,8 +280,13 @@ scale_of() {
 }
 
 # click WID X Y W H WHAT: a real click at the centre of a control, whose place
-# is given in the layout's pixels and scaled here as the window is.
+# is given in the layout's pixels and scaled here as the window is. It waits
+# until the window has stayed put for a moment: mutter 48 drops a click that
+# comes while it is still taking in a window it has just mapped (up to some
+# 50 ms after the window is viewable, here), sooner than anyone could aim at
+# the window.
 click() {
+    settled "$1" >/dev/null || fail "cannot read the geometry of the window of $6"
     local cx cy s
     s=$(scale_of "$1") || fail "cannot read the geometry of the window of $6"
     cx=$(awk -v p="$2" -v l="$4" -v f="$s" 'BEGIN { printf "%d", (p + l / 2) * f }')

@@ -2,11 +2,6 @@
 // of player B's points, the statistics window, hostile player names, the
 // decimal separator, the real dialogs, layout spot checks, and what assistive
 // technologies are shown and told.
-#ifdef VELKARO_PLATAFORMA_PRIVADA
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#endif
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -26,6 +21,7 @@
 #include <functional>
 
 #include "apoio.h"
+#include "ouvinte.h"
 #include "velkaro/recursos.h"
 
 using namespace apoio;
@@ -56,73 +52,6 @@ void PintarTudo() {
     }
 }
 
-#ifdef VELKARO_PLATAFORMA_PRIVADA
-// Qt tells assistive technologies nothing until one switches accessibility
-// on, and offscreen none does. While it lives, this switches it on and keeps
-// what a screen reader would be told, one line per event.
-class Ouvinte {
-public:
-    Ouvinte() : anterior_(QAccessible::installUpdateHandler(&Ouvir)) {
-        Eventos().clear();
-        Plataforma()->setActive(true);
-    }
-    ~Ouvinte() {
-        Plataforma()->setActive(false);
-        QAccessible::installUpdateHandler(anterior_);
-    }
-    Ouvinte(const Ouvinte&) = delete;
-    Ouvinte& operator=(const Ouvinte&) = delete;
-
-    static QStringList& Eventos() {
-        static QStringList eventos;
-        return eventos;
-    }
-
-private:
-    static QPlatformAccessibility* Plataforma() {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
-    static void Ouvir(QAccessibleEvent* e) {
-        QAccessibleInterface* a = e->accessibleInterface();
-        const QString nome = a ? a->text(QAccessible::Name) : QString();
-        QString tipo;
-        QString valor = nome;
-        switch (e->type()) {
-            case QAccessible::NameChanged:
-                tipo = "nome";
-                break;
-            case QAccessible::ObjectShow:
-                tipo = "mostra";
-                break;
-            case QAccessible::ObjectHide:
-                tipo = "esconde";
-                break;
-            // What a box shows is the business of other tests; here, that it
-            // changed, and when.
-            case QAccessible::TextInserted:
-            case QAccessible::TextRemoved:
-                Eventos() << QString("texto %1").arg(e->object()->objectName());
-                return;
-            case QAccessible::TextUpdated: {
-                const auto* u = static_cast<QAccessibleTextUpdateEvent*>(e);
-                // A box set to the text it had changed nothing a reader could hear.
-                if (u->textRemoved() == u->textInserted()) return;
-                Eventos() << QString("texto %1").arg(e->object()->objectName());
-                return;
-            }
-            case QAccessible::TextCaretMoved:
-                return;  // the caret of a read-only box tells nothing
-            default:
-                tipo = QString("evento 0x%1").arg(static_cast<int>(e->type()), 0, 16);
-                break;
-        }
-        Eventos() << QString("%1 %2 \"%3\"")
-                         .arg(tipo, e->object() ? e->object()->objectName() : "?", valor);
-    }
-
-    QAccessible::UpdateHandler anterior_;
-};
-#endif
 
 }  // namespace
 
@@ -751,11 +680,28 @@ void TestJanelas::eventosDeUmLancamento_data() {
                            evento("nome", "Picture2", QString("Dado 2: %1").arg(b)),
                            evento("nome", "Picture3", QString("Dado 3: %1").arg(c))};
     };
-    // The notification takes the new text, then appears.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The game window announces the throw; nothing is left to withdraw.
+    const auto anuncio = [&](const QString& texto) {
+        return QStringList{evento("anuncio", "VELKARO — jogo", texto)};
+    };
+    const auto outraVez = anuncio;
+    const auto retirado = [](const QString&) { return QStringList(); };
+#else
+    // The notification takes the new text, then appears; the last throw's
+    // goes first, and the same text again only appears anew.
     const auto anuncio = [&](const QString& texto) {
         return QStringList{evento("nome", "Notificacao", texto),
                            evento("mostra", "Notificacao", texto)};
     };
+    const auto outraVez = [&](const QString& texto) {
+        return QStringList{evento("esconde", "Notificacao", texto),
+                           evento("mostra", "Notificacao", texto)};
+    };
+    const auto retirado = [&](const QString& texto) {
+        return QStringList{evento("esconde", "Notificacao", texto)};
+    };
+#endif
 
     // The names are isolated there too.
     const QString ana = Isolado("Ana");
@@ -777,10 +723,9 @@ void TestJanelas::eventosDeUmLancamento_data() {
                        "texto txtSoma",
                        "texto TxtPont2",
                        "texto TxtVencedor",
-                       "texto TxtGanhar",
-                       evento("esconde", "Notificacao",
-                              "Dado 1: 3, Dado 2: 3, Dado 3: 4. Total: 10. Vencedor: " + ana +
-                                  ". A ganhar: " + ana + ".")} +
+                       "texto TxtGanhar"} +
+               retirado("Dado 1: 3, Dado 2: 3, Dado 3: 4. Total: 10. Vencedor: " + ana +
+                        ". A ganhar: " + ana + ".") +
                anuncio(empate);
 
     const QString nada =
@@ -791,8 +736,7 @@ void TestJanelas::eventosDeUmLancamento_data() {
                anuncio(nada);
     // Nothing changed, and the screen reader still says the throw.
     QTest::newRow("the same throw again") << "Ana" << QList<int>{1, 1, 1} << 1
-                                          << QStringList{evento("esconde", "Notificacao", nada),
-                                                         evento("mostra", "Notificacao", nada)};
+                                          << outraVez(nada);
 
     QTest::newRow("blank name")
         << " " << QList<int>{5, 1, 4} << 0
@@ -806,7 +750,7 @@ void TestJanelas::eventosDeUmLancamento_data() {
 
 // What assistive technologies are told of one throw, in the order the window
 // is read, ending in the announcement a screen reader speaks; "TERMINAR"
-// withdraws it with the results.
+// withdraws it with the results where a notification keeps it.
 void TestJanelas::eventosDeUmLancamento() {
     QFETCH(QString, nomeA);
     QFETCH(QList<int>, faces);
@@ -828,12 +772,14 @@ void TestJanelas::eventosDeUmLancamento() {
     }
     QTEST(ouvidos, "ouvidos");
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     auto* aviso = Jogo().findChild<QWidget*>("Notificacao");
     QVERIFY(aviso && aviso->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(aviso)->role(), QAccessible::Notification);
     QVERIFY(aviso->size().isEmpty());
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
     QVERIFY(!aviso->isVisible());
+#endif
 #endif
 }
 

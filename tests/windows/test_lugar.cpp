@@ -20,6 +20,14 @@
 
 using namespace velkaro::janelas;
 
+// QTRY_* without their int narrowing, which Qt 6.8's trip -Wconversion with.
+#define ESPERAR_VERIFY(expr) QVERIFY(QTest::qWaitFor([&] { return bool(expr); }))
+#define ESPERAR_COMPARE(a, b)                                  \
+    do {                                                       \
+        (void)QTest::qWaitFor([&] { return (a) == (b); });     \
+        QCOMPARE(a, b);                                        \
+    } while (false)
+
 class TestLugar : public QObject {
     Q_OBJECT
 
@@ -217,7 +225,7 @@ void TestLugar::primeiraJanela() {
     janela.setGeometry(700, 100, 200, 150);
     janela.show();
     QCOMPARE(janela.geometry().right(), Area().right());  // as if it had no frame
-    QTRY_VERIFY(QuadroDentro(janela));
+    ESPERAR_VERIFY(QuadroDentro(janela));
     QCOMPARE(janela.frameGeometry().right(), Area().right());
     QCOMPARE(janela.geometry().top(), 100);
     QCOMPARE(MargensVistas(), QMargins(2, 2, 2, 2));
@@ -227,7 +235,7 @@ void TestLugar::primeiraJanela() {
     segunda.setGeometry(700, 300, 200, 150);
     segunda.show();
     QCOMPARE(segunda.geometry().right(), Area().right() - 2);  // the frame seen
-    QTRY_VERIFY(segunda.windowHandle()->isExposed());
+    ESPERAR_VERIFY(segunda.windowHandle()->isExposed());
     QCOMPARE(segunda.frameGeometry().right(), Area().right());
     EsquecerLugares();
 }
@@ -236,8 +244,8 @@ void TestLugar::primeiraJanela() {
 // and pictures scale together, and at factor 1 every pixel is as before.
 void TestLugar::janelasAoFator() {
     apoio::Comecar();
-    QTRY_VERIFY(Inicio().windowHandle()->isExposed());
-    QTRY_VERIFY(Inicio().QuadroPreparado());
+    ESPERAR_VERIFY(Inicio().windowHandle()->isExposed());
+    ESPERAR_VERIFY(Inicio().QuadroPreparado());
     const QImage antes = Inicio().grab().toImage();
     QCOMPARE(FatorDasJanelas(), 1.0);
 
@@ -284,12 +292,12 @@ void TestLugar::janelasAoFator() {
 void TestLugar::janelasDoJogoNoEcra() {
     apoio::Comecar();
     QVERIFY(Inicio().isVisible());
-    QTRY_VERIFY(Inicio().windowHandle()->isExposed());
+    ESPERAR_VERIFY(Inicio().windowHandle()->isExposed());
     QCOMPARE(Inicio().geometry(), QRect(263, 158, 450, 359));
 
     QVERIFY(apoio::Percorrer("regras"));
     QVERIFY(Ins().isVisible());
-    QTRY_VERIFY(QuadroDentro(Ins()));
+    ESPERAR_VERIFY(QuadroDentro(Ins()));
     // Moved left until its frame touches the edge, and no further.
     QCOMPARE(Ins().frameGeometry().right(), Area().right());
     QCOMPARE(Ins().geometry().top(), 171);
@@ -306,7 +314,7 @@ void TestLugar::voltaOndeEstava() {
     new GuardaDoLugar(&janela, true);
     janela.setGeometry(100, 120, 200, 150);
     janela.show();
-    QTRY_VERIFY(janela.windowHandle()->isExposed());
+    ESPERAR_VERIFY(janela.windowHandle()->isExposed());
     QCOMPARE(janela.geometry(), QRect(100, 120, 200, 150));
 
     const QRect movida(300, 250, 200, 150);  // where the user left it
@@ -315,14 +323,14 @@ void TestLugar::voltaOndeEstava() {
     janela.setGeometry(300, 213, 200, 150);
     janela.show();
     QCOMPARE(janela.geometry(), movida);
-    QTRY_VERIFY(janela.windowHandle()->isExposed());
+    ESPERAR_VERIFY(janela.windowHandle()->isExposed());
     QCOMPARE(janela.geometry(), movida);
 
     // A window left partly off the screen comes back whole on it.
     janela.setGeometry(700, 250, 200, 150);
     janela.hide();
     janela.show();
-    QTRY_VERIFY(QuadroDentro(janela));
+    ESPERAR_VERIFY(QuadroDentro(janela));
     QCOMPARE(janela.geometry().top(), 250);
 }
 
@@ -333,8 +341,8 @@ void TestLugar::colocadaPelaPlataforma() {
     new GuardaDoLugar(&janela, false);
     janela.resize(900, 300);  // wider than the screen
     janela.show();
-    QTRY_VERIFY(janela.windowHandle()->isExposed());
-    QTRY_COMPARE(janela.frameGeometry().left(), Area().left());
+    ESPERAR_VERIFY(janela.windowHandle()->isExposed());
+    ESPERAR_COMPARE(janela.frameGeometry().left(), Area().left());
     const QRect antes = janela.geometry();
     janela.hide();
     janela.show();

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "apoio.h"
+#include "ouvinte.h"
 
 using namespace apoio;
 
@@ -212,7 +213,17 @@ void TestNomes::isolado() {
     QFETCH(QString, nome);
     QFETCH(QString, mostrado);
     QVERIFY(MostrarEmTodaParte(nome));
-    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));  // another point for A: the boxes show A's name
+    QString anunciado;
+    {
+#ifdef VELKARO_PLATAFORMA_PRIVADA
+        const Ouvinte ouvinte;
+#endif
+        // another point for A: the boxes show A's name
+        QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+#ifdef VELKARO_PLATAFORMA_PRIVADA
+        anunciado = Ouvinte::Anunciado();
+#endif
+    }
     QCOMPARE(Q(APartida().NomeA), nome);
 
     struct Controlo {
@@ -229,12 +240,12 @@ void TestNomes::isolado() {
         {ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text(), ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->font(), "", ""},
         {ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(), ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->font(), "", ""},
     };
+#ifdef VELKARO_PLATAFORMA_PRIVADA
     // The announcement of the throw names A twice.
-    QWidget* aviso = Jogo().findChild<QWidget*>("Notificacao");
-    QVERIFY(aviso);
-    QVERIFY2(NomeAcessivel(aviso).endsWith("Vencedor: " + Isolado(mostrado) +
-                                           ". A ganhar: " + Isolado(mostrado) + "."),
-             qPrintable(NomeAcessivel(aviso)));
+    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) + ". A ganhar: " +
+                                Isolado(mostrado) + "."),
+             qPrintable(anunciado));
+#endif
     for (const Controlo& c : controlos) {
         const QString onde = c.antes + "…" + c.depois + ": " + c.texto;
         QCOMPARE(c.texto, c.antes + Isolado(mostrado) + c.depois);

@@ -1,0 +1,103 @@
+// What a screen reader would be told, for the tests that listen to it.
+#pragma once
+
+// Only where Qt's platform headers are there (qt6-base-private-dev).
+#ifdef VELKARO_PLATAFORMA_PRIVADA
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+
+namespace apoio {
+
+// Qt tells assistive technologies nothing until one switches accessibility
+// on, and offscreen none does. While it lives, this switches it on and keeps
+// what a screen reader would be told, one line per event.
+class Ouvinte {
+public:
+    Ouvinte() : anterior_(QAccessible::installUpdateHandler(&Ouvir)) {
+        Eventos().clear();
+        Anunciado().clear();
+        Plataforma()->setActive(true);
+    }
+    ~Ouvinte() {
+        Plataforma()->setActive(false);
+        QAccessible::installUpdateHandler(anterior_);
+    }
+    Ouvinte(const Ouvinte&) = delete;
+    Ouvinte& operator=(const Ouvinte&) = delete;
+
+    static QStringList& Eventos() {
+        static QStringList eventos;
+        return eventos;
+    }
+    // The text of the last announcement, whichever way Qt makes it.
+    static QString& Anunciado() {
+        static QString texto;
+        return texto;
+    }
+
+private:
+    static QPlatformAccessibility* Plataforma() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void Ouvir(QAccessibleEvent* e) {
+        QAccessibleInterface* a = e->accessibleInterface();
+        const QString nome = a ? a->text(QAccessible::Name) : QString();
+        QString tipo;
+        QString valor = nome;
+        switch (e->type()) {
+            case QAccessible::NameChanged:
+                tipo = "nome";
+                break;
+            case QAccessible::ObjectShow:
+                tipo = "mostra";
+                if (a && a->role() == QAccessible::Notification) Anunciado() = nome;
+                break;
+            case QAccessible::ObjectHide:
+                tipo = "esconde";
+                break;
+            // What a box shows is the business of other tests; here, that it
+            // changed, and when.
+            case QAccessible::TextInserted:
+            case QAccessible::TextRemoved:
+                Eventos() << QString("texto %1").arg(e->object()->objectName());
+                return;
+            case QAccessible::TextUpdated: {
+                const auto* u = static_cast<QAccessibleTextUpdateEvent*>(e);
+                // A box set to the text it had changed nothing a reader could hear.
+                if (u->textRemoved() == u->textInserted()) return;
+                Eventos() << QString("texto %1").arg(e->object()->objectName());
+                return;
+            }
+            case QAccessible::TextCaretMoved:
+                return;  // the caret of a read-only box tells nothing
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            // Said by the window it is made for.
+            case QAccessible::Announcement:
+                Anunciado() = static_cast<QAccessibleAnnouncementEvent*>(e)->message();
+                Eventos() << QString("anuncio %1 \"%2\"").arg(nome, Anunciado());
+                return;
+#endif
+            default:
+                tipo = QString("evento 0x%1").arg(static_cast<int>(e->type()), 0, 16);
+                break;
+        }
+        Eventos() << QString("%1 %2 \"%3\"")
+                         .arg(tipo, e->object() ? e->object()->objectName() : "?", valor);
+    }
+
+    QAccessible::UpdateHandler anterior_;
+};
+
+}  // namespace apoio
+
+#endif  // VELKARO_PLATAFORMA_PRIVADA
