@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing from Debian's packages, builds, and then plays or tests.
 #   ./build.sh play              build and start the game
 #   ./build.sh test              build with warnings as errors and run every test
@@ -60,7 +61,7 @@ package)
     (cd build-package && cpack -G DEB)
     ;;
 *)
-    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '3,7p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Regenerates every picture in this folder from the sources in src/:
 #   ./regenerate.sh
 # The pictures are committed, so building the game needs none of this. It needs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Screenshots of the real game for the README: the start window, the game
 # window in the middle of a match, and the statistics, each with its title bar.
 #

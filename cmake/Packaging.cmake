@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Install rules, desktop integration and the .deb package.
 #
 # The desktop entry, the icon name and the metainfo all carry the application

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sanitizer build's defaults for the sanitizers' runtime, compiled into
 // every program of that build; ASAN_OPTIONS still override them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics window: plays, wins and relative frequencies of the match
 // just ended, shown over the game window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Inicio.h"
 
 #include "Ins.h"

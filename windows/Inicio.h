@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start window: the main menu. CmdJogar's caption is the start mode:
 // "JOGAR" begins a new match, anything else resumes the one in progress.
 #pragma once

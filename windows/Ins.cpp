@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Ins.h"
 
 #include "Inicio.h"

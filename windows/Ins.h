@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules window: the rules and how to play, and MENU back to the start.
 #pragma once
 

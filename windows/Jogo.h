@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game window: three dice, the two score columns, the throw's sum, its
 // winner and the leader, and the buttons LANÇAR, MENU and TERMINAR.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What keyboard and screen-reader users get beyond Qt's defaults: push
 // buttons that Return and Enter click, windows that assistive technologies
 // see as frames with names of their own, and announcements of what a click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seam of the two modal dialogs. In the real mode the Qt dialogs open;
 // tests and the soak run script the answers here instead.
 #pragma once

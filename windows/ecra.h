@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display the program opens. When it cannot be opened at start-up, or its
 // connection breaks later, the user gets one line that names it, instead of
 // Qt's abort with a core file and its advice to reinstall.

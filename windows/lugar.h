@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a top-level window appears: where it was when it was last hidden
 // (where its layout or the platform puts it, the first time), moved if need
 // be so that its whole frame lies inside the available area of its screen.

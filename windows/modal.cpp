@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "modal.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialogs centred over their window on GNOME under Wayland. Mutter centres a
 // dialog over its parent only when it is told that the dialog is modal. Qt 6.8
 // says it with xdg-dialog-v1; Qt 6.4 tells a Wayland compositor only the

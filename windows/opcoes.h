@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line. Qt takes its own options out of argv when QApplication is
 // built, and that needs a display; the program reads the whole line first, so
 // that --help, --version and a mistyped option are answered without one.

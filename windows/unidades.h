@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions from layout values (twips, points, &H..& colours, font names)
 // and text encodings to what Qt takes. They keep no state of their own; the
 // named colours follow the application's palette, the fonts the installed

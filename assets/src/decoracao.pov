@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decorative picture: two red casino dice tumbling over a green table
 // with its printed betting layout, three stacks of chips in front.
 // regenerate.sh adds the far lamps out of focus and darkens the bottom

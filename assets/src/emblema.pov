@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's emblem: an orange die with dark grey pips on a dark grey tile
 // with rounded corners. Rendered with an alpha channel: outside the tile is
 // transparent.

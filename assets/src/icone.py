@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the program icon: 16, 24, 32 and 48 pixels, each at 4 and at 8 bits a
 pixel, as palette bitmaps with a real AND mask.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start window's picture: four white dice tumbling down through the dark,
 // from a small, distant one near the top to a large one at the bottom.
 #version 3.7;

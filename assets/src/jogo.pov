@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game window's picture: two red translucent casino dice on a black
 // mirror, the backdrop fading from dark grey at the top to black.
 #version 3.7;

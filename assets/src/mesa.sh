@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The printed layout of the casino table, as a texture for decoracao.pov:
 #   mesa.sh OUT.png
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One Lancar with the program's generator, beside the floor it cannot go
 // under: the three clock readings of its re-seeds and the three draws of the
 // bare generator. Prints both and their ratio.

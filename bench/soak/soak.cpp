@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One match of a million "LANÇAR" clicks with the real random source,
 // offscreen: both players pass 32767 points. Prints the final counts, the
 // mean cost of one click and the resident memory before and after. Then a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up benchmark: how long a program takes from process start until its
 // window is mapped and until its first frame, and how much resident memory it
 // holds then, measured side by side in one run with two floors: A, a bare

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Floor C of the start-up benchmark: what any Qt Widgets window with text and
 // a picture costs. Same size as the start window, with one label, one button
 // and a 512x384 JPEG background from the compiled-in resources, decoded at the

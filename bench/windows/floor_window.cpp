@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Floor A of the start-up benchmark: the least a Qt Widgets program does to
 // map one window. Same size as the start window, nothing in it.
 #include <QApplication>

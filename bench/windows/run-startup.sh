@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up benchmark of the game against two floors, A (a bare Qt Widgets
 # window) and C (a window with a label, a button and a picture), on a private
 # Xvfb server with a session bus and a window manager, as on a desktop.

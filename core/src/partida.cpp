@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velkaro/partida.h"
 
 namespace velkaro {

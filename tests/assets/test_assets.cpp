@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nine built-in photographs and die faces, read from the program's
 // compiled-in resources: sizes, the JPEG encoding read from the bytes, and the
 // pips found on each die face. The icon has a test of its own, beside the

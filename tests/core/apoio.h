@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test doubles and helpers shared by the core tests.
 #pragma once
 

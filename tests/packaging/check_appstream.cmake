@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # appstreamcli's judgement of the metainfo, of the installed tree, and of the
 # catalog a software centre's builder composes from that tree. Strict but for
 # two issues no honest metainfo can avoid yet:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the .deb from the build tree and checks it: the same files as an
 # install under /usr with the usual owners and modes, and the control fields a
 # fresh machine needs to pull in a working game, an executable that looks for

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a fresh prefix and checks what landed there:
 # every expected file and nothing else, icons of the size their folder names,
 # and a desktop entry and metainfo that point at files that exist.

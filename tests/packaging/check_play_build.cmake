@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures and builds the game as `./build.sh play` does, on a machine that
 # has only the run-time packages: Google Test and Google Benchmark are hidden
 # from CMake. Then asks for the benchmarks too: the one that needs Google

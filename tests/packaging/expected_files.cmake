@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The files an install puts under its prefix, stated here on their own rather
 # than derived from the install rules, so that a rule that goes missing or
 # changes a name shows up as a difference.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the check scripts share.
 
 # Fails unless every variable named was given with -D.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A library with a thread-local variable, loaded with dlopen: each thread
 // that touches the variable gets its own block of the heap for it.
 extern "C" __attribute__((visibility("default"))) int* velkaro_endereco_tls() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LeakSanitizer's check at exit meets a dynamic TLS block that starts 16
 // bytes into a page, as the TLS of a Qt plugin can. A runtime that mistakes
 // such a block for one of old glibc's crashes in its check; the sanitizer

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The display goes away under the running game: its private Xvfb server ends
 # (or, with the xkill variant, the server cuts the game off) while the game is
 # in a given state. The game must end by itself with a non-zero status, not by

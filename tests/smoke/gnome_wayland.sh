@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Run by hand, not by CTest: the game natively on GNOME Shell under Wayland,
 # headless, with private system and session buses. Drives a whole match with
 # GNOME Shell's own virtual pointer and keyboard and checks that

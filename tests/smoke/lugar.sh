@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Where the game's windows and dialogs appear under a real window manager, on a
 # private Xvfb server with its own session bus.
 #

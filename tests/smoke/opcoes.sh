@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The command line of the real program: --help, --version and an unknown
 # option, each with no display at all and with one running, give their output
 # and status without opening a window; Qt's own options still reach Qt.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game started with no display to open: DISPLAY unset, and DISPLAY naming
 # a display where no server runs. Each time the game must say so in one line
 # that names the display, and end with status 1, without aborting (no core

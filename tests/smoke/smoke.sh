@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Smoke test of the real game on a private X server with no window manager:
 # the start window maps where its layout puts it, the rules window goes there
 # and back, a match begins with two typed names, the game window goes to the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the smoke scripts and bench/windows/run-startup.sh: a private Xvfb
 # server, and the tools they look at its windows with.

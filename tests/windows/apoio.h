@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: dice that give the faces they are told, a fresh program per
 // test case, clicks that insist on a visible window, the visible windows
 // as one text, and real dialogs answered while a click runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader would be told, for the tests that listen to it.
 #pragma once
 

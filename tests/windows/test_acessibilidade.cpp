@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader or a keyboard user meets: the text of every box at
 // every offset, what Tab to a box reports, the labels of the boxes, the
 // statistics said once, where the focus is when a window is shown, the

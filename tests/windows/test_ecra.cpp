@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines said when no display can be opened or the display is lost, from
 // the command line and the environment that Qt's window platform reads.
 #include <QByteArray>

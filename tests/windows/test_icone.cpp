@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon, size by size, from one table: the icon file (its
 // directory, bitmaps and masks, as Qt reads it), the PNGs of the desktop's
 // icon theme, which must be the same picture, and what the windows carry.

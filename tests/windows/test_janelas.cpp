@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the windows show: the game window after scripted throws, the overflow
 // of player B's points, the statistics window, hostile player names, the
 // decimal separator, the real dialogs, layout spot checks, and what assistive

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the user's locale changes: the decimal separator of the statistics.
 // CTest runs this once for each environment, with the separator that
 // environment must give in VELKARO_SEPARADOR_ESPERADO; the locale need not be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where windows appear: the frame kept inside the screen's available area, to
 // the device pixel at the desktop's scale, and a window shown again where it
 // was when it was hidden; the factor the windows shrink by where a layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which windows are visible after a sequence of clicks, what the start
 // button's caption says, and what the counters and boxes hold; the title-bar
 // close of each window; a match played with the keyboard alone, and Enter in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the windows show the players' names: on one line, shortened with an
 // ellipsis where they do not fit and whole in the tooltip and for a screen
 // reader; isolated, so that no name can reorder the text around it; control

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line read before any display is opened: the program's own
 // options, Qt's options passed over with their values, and the one line for
 // anything else.

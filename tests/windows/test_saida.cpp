@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt ends the program with exit() from inside its event loop, even inside a
 // modal dialog (its X11 platform does so when the display goes away). The
 // exit handlers must then touch no window: each case runs the program in a

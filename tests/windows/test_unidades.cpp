@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversions from layout values: twips, points, &H..& colours, font
 // faces and UTF-8 texts.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the built-in pictures live in the program's compiled-in resources.
 #pragma once
 
