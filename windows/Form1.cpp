@@ -2,8 +2,8 @@
 #include "Form1.h"
 
 #include "Inicio.h"
-#include "acessibilidade.h"
 #include "Jogo.h"
+#include "acessibilidade.h"
 #include "nomes.h"
 #include "registo.h"
 #include "sessao.h"

@@ -12,13 +12,13 @@
 #include "Ins.h"
 #include "Jogo.h"
 #include "ambiente.h"
+#include "destruidas.h"
 #include "ecra.h"
+#include "fim.h"
 #include "icone.h"
 #include "lugar.h"
 #include "opcoes.h"
 #include "registo.h"
-#include "destruidas.h"
-#include "fim.h"
 #include "sessao.h"
 
 namespace velkaro::janelas {

@@ -169,8 +169,8 @@ void OrdemDeTabulacao(std::initializer_list<QWidget*> controlos) {
 // put it), so the reader reads the whole line.
 void CaixaSoLeitura::focusInEvent(QFocusEvent* evento) {
     const Qt::FocusReason r = evento->reason();
-    if (isReadOnly() && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                         r == Qt::ShortcutFocusReason)) {
+    if (isReadOnly() &&
+        (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)) {
         QFocusEvent semSelecao(evento->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&semSelecao);
         return;

@@ -9,8 +9,8 @@
 #include <mutex>
 #include <vector>
 
-#include "opcoes.h"
 #include "fim.h"
+#include "opcoes.h"
 
 namespace velkaro::janelas {
 namespace {

@@ -12,8 +12,7 @@ namespace velkaro::janelas {
 // sanitizers' bookkeeping). Waits, at most `prazo`, until no thread of Qt's is
 // left in the process, or only those `fica` keeps (by the name the thread
 // carries); true when none was left. Linux only: elsewhere true at once.
-bool EsperarFiosDoQt(std::chrono::milliseconds prazo,
-                     bool (*fica)(const char* nome) = nullptr);
+bool EsperarFiosDoQt(std::chrono::milliseconds prazo, bool (*fica)(const char* nome) = nullptr);
 // How many threads of Qt's the process has now, those `fica` keeps left out.
 int FiosDoQt(bool (*fica)(const char* nome) = nullptr);
 // To be called first in main: the process ends after Qt's exit-time

@@ -183,10 +183,9 @@ void DefinirTexto(QLineEdit* caixa, const Texto& nome) {
     if (!memoria) memoria = new MemoriaDaCaixa(caixa);
     // Still showing that name: nothing to lay out.
     if (memoria->nome != nome || caixa->text() != memoria->mostrado) {
-        memoria->mostrado =
-            memoria->lembrados.TextoDe(nome, leitura->LarguraUtil(), [&](qreal largura) {
-                return TextoComNome(caixa->font(), largura, {}, Q(nome), {});
-            });
+        memoria->mostrado = memoria->lembrados.TextoDe(
+            nome, leitura->LarguraUtil(),
+            [&](qreal largura) { return TextoComNome(caixa->font(), largura, {}, Q(nome), {}); });
         if (caixa->text() != memoria->mostrado) caixa->setText(memoria->mostrado);
         memoria->nome = nome;
     }

@@ -90,8 +90,8 @@ bool Existe(NomeDeJanela nome) {
 
 void ParaCadaJanela(const std::function<void(Janela&)>& fazer) {
     auto& e = estado();
-    for (Janela* janela : std::initializer_list<Janela*>{e.jogo.get(), e.inicio.get(),
-                                                         e.ins.get(), e.form1.get()}) {
+    for (Janela* janela :
+         std::initializer_list<Janela*>{e.jogo.get(), e.inicio.get(), e.ins.get(), e.form1.get()}) {
         if (janela) fazer(*janela);
     }
 }

@@ -46,7 +46,8 @@ QFont FaceInstalada(const QFont& fonte);
 // The font with the first of `familias` that is installed, or with all of
 // them where none is.
 QFont PrimeiraInstalada(const QFont& fonte, const QStringList& familias);
-// Controls that name no font: the stand-in of the layouts' default face, at the size at which the layouts' texts fit their rectangles.
+// Controls that name no font: the stand-in of the layouts' default face, at the size at which the
+// layouts' texts fit their rectangles.
 QFont FontePadrao();
 
 // Values the layouts share. The font of every push button:

@@ -17,8 +17,8 @@
 #include "Form1.h"
 #include "Inicio.h"
 #include "Jogo.h"
-#include "dialogos.h"
 #include "arranque.h"
+#include "dialogos.h"
 #include "registo.h"
 #include "velkaro/formato.h"
 #include "velkaro/lancamento.h"
@@ -110,8 +110,10 @@ int main(int argc, char** argv) {
     std::printf("Jogadas:              %s\n", TextoDeValor(p.Jogadas).c_str());
     std::printf("VitoriasA:            %s\n", TextoDeValor(p.VitoriasA).c_str());
     std::printf("VitoriasB:            %s\n", TextoDeValor(p.VitoriasB).c_str());
-    std::printf("TxtPont shows:        %s\n", qPrintable(ControloDe<QLineEdit>(Jogo(), "TxtPont")->text()));
-    std::printf("TxtPont2 shows:       %s\n", qPrintable(ControloDe<QLineEdit>(Jogo(), "TxtPont2")->text()));
+    std::printf("TxtPont shows:        %s\n",
+                qPrintable(ControloDe<QLineEdit>(Jogo(), "TxtPont")->text()));
+    std::printf("TxtPont2 shows:       %s\n",
+                qPrintable(ControloDe<QLineEdit>(Jogo(), "TxtPont2")->text()));
     std::printf("mean cost of a click: %.2f us (target <= 50)\n", curtos.micros);
     std::printf("resident before:      %.2f MiB\n", curtos.antes);
     std::printf("resident after:       %.2f MiB\n", curtos.depois);

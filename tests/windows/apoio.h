@@ -21,8 +21,8 @@
 #include "Inicio.h"
 #include "Ins.h"
 #include "Jogo.h"
-#include "dialogos.h"
 #include "arranque.h"
+#include "dialogos.h"
 #include "registo.h"
 #include "sessao.h"
 

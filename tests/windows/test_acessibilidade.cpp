@@ -178,7 +178,8 @@ void TestAcessibilidade::textoNoFimDaPalavra() {
     QCOMPARE(p.texto, QString("3"));
 
     DefinirTexto(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), QString(" "));
-    p = Perguntar(TextoDe(ControloDe<QLineEdit>(Jogo(), "TxtVencedor")), 0, 0, QAccessible::WordBoundary);
+    p = Perguntar(TextoDe(ControloDe<QLineEdit>(Jogo(), "TxtVencedor")), 0, 0,
+                  QAccessible::WordBoundary);
     QCOMPARE(p.texto, QString(" "));
 }
 
@@ -202,7 +203,8 @@ void TestAcessibilidade::campoDoNome() {
     QCOMPARE(campo->text(), QString("Ana Rita Maria"));
     a->editableTextInterface()->deleteText(3, 8);
     QCOMPARE(campo->text(), QString("Ana Maria"));
-    QVERIFY(!QAccessible::queryAccessibleInterface(ControloDe<QLineEdit>(Jogo(), "txtSoma"))->editableTextInterface());
+    QVERIFY(!QAccessible::queryAccessibleInterface(ControloDe<QLineEdit>(Jogo(), "txtSoma"))
+                 ->editableTextInterface());
 }
 
 void TestAcessibilidade::tabLeOValor_data() {
@@ -252,8 +254,10 @@ void TestAcessibilidade::rotulosDasCaixas() {
     QCOMPARE(rotulos(ControloDe<QLineEdit>(Jogo(), "txtSoma")), QStringList{"LblSoma"});
     QCOMPARE(rotulos(ControloDe<QLineEdit>(Jogo(), "TxtPont2")), QStringList{"LblJog2"});
     QCOMPARE(rotulos(ControloDe<QLineEdit>(Form1(), "Text1")), QStringList{"Lblnj"});
-    QCOMPARE(rotulos(ControloDe<QLineEdit>(Form1(), "Text2")), QStringList({"Label3", "Lblja", "Lblnvit"}));
-    QCOMPARE(rotulos(ControloDe<QLineEdit>(Form1(), "Text5")), QStringList({"Label4", "Lbljb", "Label1"}));
+    QCOMPARE(rotulos(ControloDe<QLineEdit>(Form1(), "Text2")),
+             QStringList({"Label3", "Lblja", "Lblnvit"}));
+    QCOMPARE(rotulos(ControloDe<QLineEdit>(Form1(), "Text5")),
+             QStringList({"Label4", "Lbljb", "Label1"}));
 }
 
 // The statistics are said when they appear, in reading order, and not again
@@ -387,15 +391,19 @@ void TestAcessibilidade::dialogosModais() {
 
 // CmdJogar says what it does, whichever caption it has.
 void TestAcessibilidade::legendaEDicaDeJogar() {
-    QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(), QString("Iniciar um novo jogo."));
+    QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(),
+             QString("Iniciar um novo jogo."));
     QVERIFY(Percorrer("jogar jogo.menu"));
     QCOMPARE(LegendaJogar(), QString("CONTINUAR"));
-    QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(), QString("Continuar o jogo em curso."));
+    QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(),
+             QString("Continuar o jogo em curso."));
     QCOMPARE(NomeAcessivel(ControloDe<QPushButton>(Inicio(), "CmdJogar")), QString("CONTINUAR"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(ControloDe<QPushButton>(Inicio(), "CmdJogar"))->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(ControloDe<QPushButton>(Inicio(), "CmdJogar"))
+                 ->text(QAccessible::Description),
              QString("Continuar o jogo em curso."));
     QVERIFY(Percorrer("jogar lancar terminar"));
-    QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(), QString("Iniciar um novo jogo."));
+    QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(),
+             QString("Iniciar um novo jogo."));
 }
 
 void TestAcessibilidade::contrasteDosTextos_data() {
@@ -443,12 +451,18 @@ void TestAcessibilidade::contrasteDosTextos() {
 
 // In the usual scheme every colour is the layout's own.
 void TestAcessibilidade::esquemaHabitualIntacto() {
-    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "txtSoma")->palette().color(QPalette::Text), Cor(Branco));
-    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "txtSoma")->palette().color(QPalette::Base), Cor(AreaDeTrabalho));
-    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont")->palette().color(QPalette::Text), QColor(0, 255, 0));
-    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblSoma")->palette().color(QPalette::WindowText), Cor(TextoRealcado));
-    QCOMPARE(ControloDe<QLabel>(Ins(), "Label7")->palette().color(QPalette::WindowText), Cor(TextoRealcado));
-    QCOMPARE(ControloDe<QLabel>(Ins(), "Label7")->palette().color(QPalette::Window), Cor(TextoDeBotao));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "txtSoma")->palette().color(QPalette::Text),
+             Cor(Branco));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "txtSoma")->palette().color(QPalette::Base),
+             Cor(AreaDeTrabalho));
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont")->palette().color(QPalette::Text),
+             QColor(0, 255, 0));
+    QCOMPARE(ControloDe<QLabel>(Jogo(), "LblSoma")->palette().color(QPalette::WindowText),
+             Cor(TextoRealcado));
+    QCOMPARE(ControloDe<QLabel>(Ins(), "Label7")->palette().color(QPalette::WindowText),
+             Cor(TextoRealcado));
+    QCOMPARE(ControloDe<QLabel>(Ins(), "Label7")->palette().color(QPalette::Window),
+             Cor(TextoDeBotao));
     // The same pairs in a dark scheme: the rules' text no longer vanishes.
     QCOMPARE(Contraste(Cor(TextoRealcado), Cor(TextoDeBotao)), 21.0);
 }

@@ -173,7 +173,9 @@ void TestIcone::tamanho() {
     }
     QCOMPARE(doFicheiro.size(), int(bytes4 != 0) + int(bytes8 != 0));
     if (!doFicheiro.isEmpty())
-        QVERIFY(QIcon(QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico")).availableSizes().contains(quadrado));
+        QVERIFY(QIcon(QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico"))
+                    .availableSizes()
+                    .contains(quadrado));
 
     // The icon theme's PNG: that size, the same cut-out, and the same picture
     // as the icon file's image of its size (reduced to the largest one the
@@ -206,7 +208,8 @@ void TestIcone::tamanho() {
             QVERIFY(!janela->windowIcon().availableSizes().contains(quadrado));
         return;
     }
-    const QString fonte = janelas == "ico" ? QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico") : janelas;
+    const QString fonte =
+        janelas == "ico" ? QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico") : janelas;
     const QImage esperada = QIcon(fonte).pixmap(quadrado).toImage();
     QCOMPARE(esperada.size(), quadrado);
     for (QWidget* janela : comIcone) {

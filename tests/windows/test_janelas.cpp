@@ -53,7 +53,6 @@ void PintarTudo() {
     }
 }
 
-
 }  // namespace
 
 class TestJanelas : public QObject {
@@ -114,12 +113,15 @@ void TestJanelas::lancamentos() {
     QFETCH(std::vector<int>, faces);
     gerador.faces = faces;
     QVERIFY(NovoJogo());
-    for (CaixaDeImagem* p : {ControloDe<CaixaDeImagem>(Jogo(), "Picture1"), ControloDe<CaixaDeImagem>(Jogo(), "Picture2"), ControloDe<CaixaDeImagem>(Jogo(), "Picture3")}) {
+    for (CaixaDeImagem* p : {ControloDe<CaixaDeImagem>(Jogo(), "Picture1"),
+                             ControloDe<CaixaDeImagem>(Jogo(), "Picture2"),
+                             ControloDe<CaixaDeImagem>(Jogo(), "Picture3")}) {
         QVERIFY(p->pixmap().isNull());
     }
 
     const std::size_t lancamentos = faces.size() / 3;
-    for (std::size_t i = 0; i < lancamentos; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    for (std::size_t i = 0; i < lancamentos; ++i)
+        QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
 
     QTEST(ControloDe<QLineEdit>(Jogo(), "txtSoma")->text(), "soma");
     QTEST(ControloDe<QLineEdit>(Jogo(), "TxtPont")->text(), "pont");
@@ -129,7 +131,9 @@ void TestJanelas::lancamentos() {
     QCOMPARE(APartida().Jogadas, Contagem(static_cast<std::int64_t>(lancamentos)));
 
     // Each die shows the element of Image2 for its face, inside its border.
-    const std::array<CaixaDeImagem*, 3> dados{ControloDe<CaixaDeImagem>(Jogo(), "Picture1"), ControloDe<CaixaDeImagem>(Jogo(), "Picture2"), ControloDe<CaixaDeImagem>(Jogo(), "Picture3")};
+    const std::array<CaixaDeImagem*, 3> dados{ControloDe<CaixaDeImagem>(Jogo(), "Picture1"),
+                                              ControloDe<CaixaDeImagem>(Jogo(), "Picture2"),
+                                              ControloDe<CaixaDeImagem>(Jogo(), "Picture3")};
     for (std::size_t d = 0; d < 3; ++d) {
         const int face = faces[faces.size() - 3 + d];
         const QLabel* origem = ElementoDe(Jogo(), "Image2", face - 1);
@@ -153,7 +157,10 @@ void TestJanelas::imagensNoPrimeiroUso() {
     // The decoration, painted while its window is hidden, and shown.
     const QImage decoracao(QString::fromLatin1(velkaro::recursos::Decoracao));
     const auto decoracaoMostrada = [&] {
-        return ControloDe<QLabel>(Jogo(), "Image1")->pixmap().toImage().convertToFormat(decoracao.format());
+        return ControloDe<QLabel>(Jogo(), "Image1")
+            ->pixmap()
+            .toImage()
+            .convertToFormat(decoracao.format());
     };
     (void)Jogo().grab();
     QCOMPARE(decoracaoMostrada(), decoracao);
@@ -165,14 +172,17 @@ void TestJanelas::imagensNoPrimeiroUso() {
     // Every face, once each, on the first copy out of its element.
     gerador.faces = {1, 2, 3, 4, 5, 6};
     gerador.proxima = 0;
-    const std::array<CaixaDeImagem*, 3> dados{ControloDe<CaixaDeImagem>(Jogo(), "Picture1"), ControloDe<CaixaDeImagem>(Jogo(), "Picture2"), ControloDe<CaixaDeImagem>(Jogo(), "Picture3")};
+    const std::array<CaixaDeImagem*, 3> dados{ControloDe<CaixaDeImagem>(Jogo(), "Picture1"),
+                                              ControloDe<CaixaDeImagem>(Jogo(), "Picture2"),
+                                              ControloDe<CaixaDeImagem>(Jogo(), "Picture3")};
     for (int lancamento = 0; lancamento < 2; ++lancamento) {
         QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
         for (std::size_t d = 0; d < dados.size(); ++d) {
             const std::size_t face = static_cast<std::size_t>(lancamento) * 3 + d + 1;
             const QImage esperada(QString::fromLatin1(velkaro::recursos::FacesDoDado[face - 1]));
             QCOMPARE(dados[d]->pixmap().toImage().convertToFormat(esperada.format()), esperada);
-            QCOMPARE(dados[d]->pixmap().cacheKey(), ElementoDe(Jogo(), "Image2", static_cast<int>(face) - 1)->pixmap().cacheKey());
+            QCOMPARE(dados[d]->pixmap().cacheKey(),
+                     ElementoDe(Jogo(), "Image2", static_cast<int>(face) - 1)->pixmap().cacheKey());
         }
     }
 }
@@ -217,7 +227,9 @@ void TestJanelas::estatisticas() {
     QCOMPARE(ControloDe<QLabel>(Form1(), "Lbljb")->text(), QString("()"));
     // The game window's result boxes are cleared; dice and names stay.
     for (QLineEdit* t :
-         {ControloDe<QLineEdit>(Jogo(), "TxtPont"), ControloDe<QLineEdit>(Jogo(), "TxtPont2"), ControloDe<QLineEdit>(Jogo(), "txtSoma"), ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), ControloDe<QLineEdit>(Jogo(), "TxtGanhar")}) {
+         {ControloDe<QLineEdit>(Jogo(), "TxtPont"), ControloDe<QLineEdit>(Jogo(), "TxtPont2"),
+          ControloDe<QLineEdit>(Jogo(), "txtSoma"), ControloDe<QLineEdit>(Jogo(), "TxtVencedor"),
+          ControloDe<QLineEdit>(Jogo(), "TxtGanhar")}) {
         QCOMPARE(t->text(), QString());
     }
     QVERIFY(!ControloDe<CaixaDeImagem>(Jogo(), "Picture1")->pixmap().isNull());
@@ -239,7 +251,8 @@ void TestJanelas::estatisticas() {
 // the record as it stands: the counts, FreqA unset, FreqB 0.
 void TestJanelas::cargaDasEstatisticas() {
     QVERIFY(NovoJogo());
-    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));  // no plays: the window is not created
+    QVERIFY(
+        Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));  // no plays: the window is not created
     QVERIFY(!Existe(NomeDeJanela::Form1));
 
     APartida().Jogadas = 7;
@@ -269,7 +282,9 @@ void TestJanelas::menuDasEstatisticas() {
 
     QCOMPARE(Visiveis(), QString("Inicio"));
     for (QLineEdit* t :
-         {ControloDe<QLineEdit>(Form1(), "Text1"), ControloDe<QLineEdit>(Form1(), "Text2"), ControloDe<QLineEdit>(Form1(), "Text3"), ControloDe<QLineEdit>(Form1(), "Text4"), ControloDe<QLineEdit>(Form1(), "Text5")}) {
+         {ControloDe<QLineEdit>(Form1(), "Text1"), ControloDe<QLineEdit>(Form1(), "Text2"),
+          ControloDe<QLineEdit>(Form1(), "Text3"), ControloDe<QLineEdit>(Form1(), "Text4"),
+          ControloDe<QLineEdit>(Form1(), "Text5")}) {
         QCOMPARE(t->text(), QString());
     }
     const Partida& p = APartida();
@@ -302,7 +317,8 @@ void TestJanelas::separadorDecimal() {
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
     QTEST(ControloDe<QLineEdit>(Form1(), "Text4")->text(), "freq");
     QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text5")->text(), QString("0"));
-    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(), QString("3"));  // counts are never grouped or separated
+    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(),
+             QString("3"));  // counts are never grouped or separated
 }
 
 void TestJanelas::nomesHostis_data() {
@@ -348,7 +364,8 @@ void TestJanelas::nomesHostis() {
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
     // Shown as plain text, whole or shortened; whole for a screen reader.
-    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + Mostrado(visto));
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")),
+             "JOGADOR A:  " + Mostrado(visto));
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(), "JOGADOR B:  " + Isolado("Rui"));
     QVERIFY(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), visto));
     QVERIFY(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtGanhar"), visto));
@@ -362,7 +379,8 @@ void TestJanelas::nomesHostis() {
     QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")), "(" + Mostrado(visto) + ")");
     QCOMPARE(ControloDe<QLabel>(Form1(), "Lbljb")->text(), "(" + Isolado("Rui") + ")");
     // A tooltip guesses at markup: the whole name in it must stay text.
-    for (QLabel* r : {ControloDe<QLabel>(Jogo(), "LblJog1"), ControloDe<QLabel>(Form1(), "Lblja")}) {
+    for (QLabel* r :
+         {ControloDe<QLabel>(Jogo(), "LblJog1"), ControloDe<QLabel>(Form1(), "Lblja")}) {
         QToolTip::showText(r->mapToGlobal(QPoint()), r->toolTip(), r);
         PintarTudo();
         QToolTip::hideText();
@@ -433,7 +451,8 @@ void TestJanelas::dialogosReais() {
     QCOMPARE(vistos, QStringList({"VELKARO|Nome do Jogador A:|Inicio",
                                   "VELKARO|Nome do Jogador B:|Inicio"}));
     QCOMPARE(Q(APartida().NomeA), nomeA);
-    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + Mostrado(nomeA));
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")),
+             "JOGADOR A:  " + Mostrado(nomeA));
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(),
              cancelarB ? QString("JOGADOR B:  ") : "JOGADOR B:  " + Isolado("Rui"));
     QCOMPARE(Visiveis(), QString("Jogo"));
@@ -505,7 +524,8 @@ void TestJanelas::textoLongoMostraOInicio() {
     gerador.faces = {3, 3, 4};
     QVERIFY(NovoJogo(nome, "Rui"));
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
-    for (QLineEdit* caixa : {ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), ControloDe<QLineEdit>(Jogo(), "TxtGanhar")}) {
+    for (QLineEdit* caixa : {ControloDe<QLineEdit>(Jogo(), "TxtVencedor"),
+                             ControloDe<QLineEdit>(Jogo(), "TxtGanhar")}) {
         QVERIFY(MostraNome(caixa, nome));
         QVERIFY(caixa->text().contains("Começo") && !caixa->text().contains("Fim"));
         QCOMPARE(caixa->cursorPosition(), 0);
@@ -644,10 +664,13 @@ void TestJanelas::janelasSaoMolduras() {
         QPushButton* botao;
     };
     const QList<Esperado> tabela = {
-        {&Inicio(), "VELKARO", "VELKARO — menu principal", ControloDe<QPushButton>(Inicio(), "CmdJogar")},
+        {&Inicio(), "VELKARO", "VELKARO — menu principal",
+         ControloDe<QPushButton>(Inicio(), "CmdJogar")},
         {&Jogo(), "VELKARO", "VELKARO — jogo", ControloDe<QPushButton>(Jogo(), "CmdGerar1")},
-        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", "REGRAS do JOGO e INSTRUÇÕES", ControloDe<QPushButton>(Ins(), "CmdMenu")},
-        {&Form1(), "ESTATÍSTICAS (VELKARO)", "ESTATÍSTICAS (VELKARO)", ControloDe<QPushButton>(Form1(), "Command1")},
+        {&Ins(), "REGRAS do JOGO e INSTRUÇÕES", "REGRAS do JOGO e INSTRUÇÕES",
+         ControloDe<QPushButton>(Ins(), "CmdMenu")},
+        {&Form1(), "ESTATÍSTICAS (VELKARO)", "ESTATÍSTICAS (VELKARO)",
+         ControloDe<QPushButton>(Form1(), "Command1")},
     };
     QSet<QString> nomes;
     for (const auto& e : tabela) {
@@ -720,11 +743,8 @@ void TestJanelas::eventosDeUmLancamento_data() {
         ". A ganhar: Empatados.";
     QTest::newRow("B draws level, two dice repeat")
         << "Ana" << QList<int>{3, 3, 4, 3, 3, 3} << 1
-        << QStringList{evento("nome", "Picture3", "Dado 3: 3"),
-                       "texto txtSoma",
-                       "texto TxtPont2",
-                       "texto TxtVencedor",
-                       "texto TxtGanhar"} +
+        << QStringList{evento("nome", "Picture3", "Dado 3: 3"), "texto txtSoma", "texto TxtPont2",
+                       "texto TxtVencedor", "texto TxtGanhar"} +
                retirado("Dado 1: 3, Dado 2: 3, Dado 3: 4. Total: 10. Vencedor: " + ana +
                         ". A ganhar: " + ana + ".") +
                anuncio(empate);
@@ -736,8 +756,7 @@ void TestJanelas::eventosDeUmLancamento_data() {
         << dados(1, 1, 1) + QStringList{"texto txtSoma", "texto TxtVencedor", "texto TxtGanhar"} +
                anuncio(nada);
     // Nothing changed, and the screen reader still says the throw.
-    QTest::newRow("the same throw again") << "Ana" << QList<int>{1, 1, 1} << 1
-                                          << outraVez(nada);
+    QTest::newRow("the same throw again") << "Ana" << QList<int>{1, 1, 1} << 1 << outraVez(nada);
 
     QTest::newRow("blank name")
         << " " << QList<int>{5, 1, 4} << 0

@@ -23,10 +23,10 @@ using namespace velkaro::janelas;
 
 // QTRY_* without their int narrowing, which Qt 6.8's trip -Wconversion with.
 #define ESPERAR_VERIFY(expr) QVERIFY(QTest::qWaitFor([&] { return bool(expr); }))
-#define ESPERAR_COMPARE(a, b)                                  \
-    do {                                                       \
-        (void)QTest::qWaitFor([&] { return (a) == (b); });     \
-        QCOMPARE(a, b);                                        \
+#define ESPERAR_COMPARE(a, b)                              \
+    do {                                                   \
+        (void)QTest::qWaitFor([&] { return (a) == (b); }); \
+        QCOMPARE(a, b);                                    \
     } while (false)
 
 class TestLugar : public QObject {
@@ -256,9 +256,12 @@ void TestLugar::janelasAoFator() {
     QVERIFY(fator >= 0.5 && fator < 0.501);
     Inicio().Reescalar();
     QCOMPARE(Inicio().size(), QSize(225, 180));
-    QCOMPARE(apoio::ControloDe<QPushButton>(Inicio(), "CmdJogar")->geometry(), QRect(72, 52, 85, 21));
-    QCOMPARE(apoio::ControloDe<QPushButton>(Inicio(), "CmdJogar")->font().pointSizeF(), 11 * fator * 0.75);
-    QCOMPARE(QFontInfo(apoio::ControloDe<QLabel>(Inicio(), "LblJogo")->font()).pixelSize(), qRound(29 * fator));
+    QCOMPARE(apoio::ControloDe<QPushButton>(Inicio(), "CmdJogar")->geometry(),
+             QRect(72, 52, 85, 21));
+    QCOMPARE(apoio::ControloDe<QPushButton>(Inicio(), "CmdJogar")->font().pointSizeF(),
+             11 * fator * 0.75);
+    QCOMPARE(QFontInfo(apoio::ControloDe<QLabel>(Inicio(), "LblJogo")->font()).pixelSize(),
+             qRound(29 * fator));
     // The background picture is scaled, not cut: where no control lies, the
     // window shows it as the picture scaled to half shows it.
     const QImage metade = Inicio().grab().toImage();

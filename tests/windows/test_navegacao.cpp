@@ -340,7 +340,8 @@ void TestNavegacao::teclado() {
     carregar();
     QCOMPARE(Visiveis(), QString("Ins"));
     QVERIFY(ativar(&Ins()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ControloDe<QPushButton>(Ins(), "CmdMenu")));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget*>(ControloDe<QPushButton>(Ins(), "CmdMenu")));
     carregar();
     QCOMPARE(Visiveis(), QString("Inicio"));
 
@@ -349,10 +350,12 @@ void TestNavegacao::teclado() {
     Dialogs::setNextAnswer(QString("Eva"));
     Dialogs::setNextAnswer(QString("Leo"));
     QVERIFY(ativar(&Inicio()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ControloDe<QPushButton>(Inicio(), "CmdJogar")));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget*>(ControloDe<QPushButton>(Inicio(), "CmdJogar")));
     carregar();
     QVERIFY(ativar(&Jogo()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget*>(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     carregar();
     QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), QString("1"));
 }
@@ -419,7 +422,10 @@ void TestNavegacao::enterNosDialogos() {
             QTest::keyClick(caixa->focusWidget() ? caixa->focusWidget() : caixa, Qt::Key_Return);
             QVERIFY(!caixa->isVisible());
         },
-        [] { QTest::keyClick(ControloDe<QPushButton>(Jogo(), "CmdTer"), Qt::Key_Enter, Qt::KeypadModifier); });
+        [] {
+            QTest::keyClick(ControloDe<QPushButton>(Jogo(), "CmdTer"), Qt::Key_Enter,
+                            Qt::KeypadModifier);
+        });
     QCOMPARE(mensagem, QString("Não houve nenhuma jogada."));
     QCOMPARE(Visiveis(), QString("Inicio"));
 }

@@ -69,7 +69,8 @@ const std::array<Lugar, 2> Rotulos = {{
 // match, so that every control that shows A's name shows it.
 [[nodiscard]] bool MostrarEmTodaParte(const QString& nome) {
     gerador.faces = {3, 3, 4};
-    return NovoJogo(nome, "Rui") && Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")) && Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer"));
+    return NovoJogo(nome, "Rui") && Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")) &&
+           Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer"));
 }
 
 // Where each character of a line of text is drawn: the x of its first
@@ -234,17 +235,23 @@ void TestNomes::isolado() {
         QString depois;
     };
     const std::vector<Controlo> controlos = {
-        {ControloDe<QLabel>(Jogo(), "LblJog1")->text(), ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
-        {NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
-        {ControloDe<QLabel>(Form1(), "Lblja")->text(), ControloDe<QLabel>(Form1(), "Lblja")->font(), "(", ")"},
-        {NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")), ControloDe<QLabel>(Form1(), "Lblja")->font(), "(", ")"},
-        {ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text(), ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->font(), "", ""},
-        {ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(), ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->font(), "", ""},
+        {ControloDe<QLabel>(Jogo(), "LblJog1")->text(),
+         ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
+        {NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")),
+         ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
+        {ControloDe<QLabel>(Form1(), "Lblja")->text(), ControloDe<QLabel>(Form1(), "Lblja")->font(),
+         "(", ")"},
+        {NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")),
+         ControloDe<QLabel>(Form1(), "Lblja")->font(), "(", ")"},
+        {ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text(),
+         ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->font(), "", ""},
+        {ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(),
+         ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->font(), "", ""},
     };
 #ifdef VELKARO_PLATAFORMA_PRIVADA
     // The announcement of the throw names A twice.
-    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) + ". A ganhar: " +
-                                Isolado(mostrado) + "."),
+    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) +
+                                ". A ganhar: " + Isolado(mostrado) + "."),
              qPrintable(anunciado));
 #endif
     for (const Controlo& c : controlos) {
@@ -316,11 +323,19 @@ void TestNomes::caixasDeNome() {
             const QString onde =
                 QString("%1%2: \"%3\" \"%4\"").arg(vencedor).arg(lider).arg(v.left(20), g.left(20));
             if (vencedor == ' ') QVERIFY2(v == " ", qPrintable(onde));
-            if (vencedor == 'a') QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), nomeA), qPrintable(onde));
-            if (vencedor == 'b') QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), nomeB), qPrintable(onde));
+            if (vencedor == 'a')
+                QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), nomeA),
+                         qPrintable(onde));
+            if (vencedor == 'b')
+                QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), nomeB),
+                         qPrintable(onde));
             if (lider == '=') QVERIFY2(g == "Empatados", qPrintable(onde));
-            if (lider == 'a') QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtGanhar"), nomeA), qPrintable(onde));
-            if (lider == 'b') QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtGanhar"), nomeB), qPrintable(onde));
+            if (lider == 'a')
+                QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtGanhar"), nomeA),
+                         qPrintable(onde));
+            if (lider == 'b')
+                QVERIFY2(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtGanhar"), nomeB),
+                         qPrintable(onde));
         }
     }
 }

@@ -4,10 +4,9 @@
 // exit handlers must then touch no window: each case runs the program in a
 // child process up to a state, calls exit(3) there and expects exactly that
 // status back, not a signal or a sanitizer's report.
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <pthread.h>
 
 #include <QApplication>
 #include <QDir>
