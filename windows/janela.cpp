@@ -84,8 +84,10 @@ void Janela::Reescalar() {
         if (l.controlo) AssentarAoFator(l, fator);
     }
     // What was laid out for the old sizes is laid out again.
-    for (CaixaDeImagem* caixa : findChildren<CaixaDeImagem*>()) {
-        if (!caixa->pixmap().isNull()) caixa->DefinirImagem(caixa->pixmap());
+    // A picture box is a QLabel to Qt's meta-objects: found among the labels.
+    for (QLabel* rotulo : findChildren<QLabel*>()) {
+        auto* caixa = dynamic_cast<CaixaDeImagem*>(rotulo);
+        if (caixa && !caixa->pixmap().isNull()) caixa->DefinirImagem(caixa->pixmap());
     }
     for (QLabel* rotulo : findChildren<QLabel*>()) {
         if (rotulo->property("quebrarNaParteVisivel").toBool()) QuebrarNaParteVisivel(rotulo);
