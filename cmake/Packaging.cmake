@@ -114,8 +114,28 @@ if(UNIX AND NOT APPLE)
     endforeach()
     add_custom_target(velkaro_compressed_docs ALL DEPENDS ${_gzipped})
 
-    # Informational tags that do not apply, each with its reason.
-    install(FILES "${_debian}/lintian-overrides"
+    # Informational tags that do not apply, each with its reason. The metainfo
+    # names no homepage, for the project has no public home yet; AppStream 1.0
+    # (Debian 13), which lintian asks, fails a validation for that alone, and
+    # AppStream 0.16 (Debian 12) does not, where the override would go unused.
+    file(READ "${_debian}/lintian-overrides" _overrides)
+    execute_process(COMMAND appstreamcli --version
+        OUTPUT_VARIABLE _appstream RESULT_VARIABLE _appstream_status ERROR_QUIET)
+    if(NOT _appstream_status EQUAL 0 AND EXISTS /etc/debian_version)
+        file(READ /etc/debian_version _appstream)  # 13.x comes with AppStream 1.0
+        string(REGEX REPLACE "^([0-9]+).*" "\\1" _debian_major "${_appstream}")
+        set(_appstream "")
+        if(_debian_major GREATER_EQUAL 13)
+            set(_appstream "1.0")
+        endif()
+    endif()
+    if(_appstream MATCHES "([0-9]+)\\.[0-9]+" AND CMAKE_MATCH_1 GREATER_EQUAL 1)
+        string(APPEND _overrides
+            "# No public home yet: the metainfo names no homepage (url-homepage-missing).\n"
+            "velkaro: appstream-metadata-validation-failed *\n")
+    endif()
+    file(WRITE "${_generated}/lintian-overrides" "${_overrides}")
+    install(FILES "${_generated}/lintian-overrides"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
         RENAME "${PROJECT_NAME}")
 else()

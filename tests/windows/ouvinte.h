@@ -27,6 +27,7 @@ public:
     Ouvinte() : anterior_(QAccessible::installUpdateHandler(&Ouvir)) {
         Eventos().clear();
         Anunciado().clear();
+        Anuncios().clear();
         Plataforma()->setActive(true);
     }
     ~Ouvinte() {
@@ -45,6 +46,11 @@ public:
         static QString texto;
         return texto;
     }
+    // Every announcement heard, in order.
+    static QStringList& Anuncios() {
+        static QStringList anuncios;
+        return anuncios;
+    }
 
 private:
     static QPlatformAccessibility* Plataforma() {
@@ -61,7 +67,10 @@ private:
                 break;
             case QAccessible::ObjectShow:
                 tipo = "mostra";
-                if (a && a->role() == QAccessible::Notification) Anunciado() = nome;
+                if (a && a->role() == QAccessible::Notification) {
+                    Anunciado() = nome;
+                    Anuncios() << nome;
+                }
                 break;
             case QAccessible::ObjectHide:
                 tipo = "esconde";
@@ -85,6 +94,7 @@ private:
             // Said by the window it is made for.
             case QAccessible::Announcement:
                 Anunciado() = static_cast<QAccessibleAnnouncementEvent*>(e)->message();
+                Anuncios() << Anunciado();
                 Eventos() << QString("anuncio %1 \"%2\"").arg(nome, Anunciado());
                 return;
 #endif

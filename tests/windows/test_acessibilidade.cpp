@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "apoio.h"
+#include "ouvinte.h"
 #include "unidades.h"
 
 using namespace apoio;
@@ -263,35 +264,43 @@ void TestAcessibilidade::rotulosDasCaixas() {
 // The statistics are said when they appear, in reading order, and not again
 // when nothing new is shown.
 void TestAcessibilidade::estatisticasDitasUmaVez() {
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
+#else
     gerador.faces = {3, 3, 4, 3, 3, 3, 1, 1, 1, 1, 1, 1};  // A, B, nobody, nobody
     QVERIFY(NovoJogo("Ana", " "));
     for (int i = 0; i < 4; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    const Ouvinte ouvinte;
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
-    auto* aviso = Form1().findChild<QWidget*>("Notificacao");
-    QVERIFY(aviso && aviso->isVisible());
-    QCOMPARE(aviso->accessibleName(),
-             "N.º de jogadas: 4. Jogador A, " + Isolado("Ana") +
-                 ", vitórias: 1, frequência relativa: 25 %. Jogador B, vitórias: 1, "
-                 "frequência relativa: 25 %.");
-    // MENU of the statistics withdraws it; the next TERMINAR says the new ones.
+    QCOMPARE(Ouvinte::Anuncios(),
+             QStringList{"N.º de jogadas: 4. Jogador A, " + Isolado("Ana") +
+                         ", vitórias: 1, frequência relativa: 25 %. Jogador B, vitórias: 1, "
+                         "frequência relativa: 25 %."});
+    // MENU of the statistics says nothing; the next TERMINAR says the new ones.
+    Ouvinte::Anuncios().clear();
     QVERIFY(Clicar(ControloDe<QPushButton>(Form1(), "Command1")));
-    QVERIFY(!aviso->isVisible());
+    QVERIFY2(Ouvinte::Anuncios().isEmpty(), qPrintable(Ouvinte::Anuncios().join('|')));
     QVERIFY(Percorrer("jogar lancar terminar"));
-    QVERIFY(aviso->isVisible());
-    QVERIFY(aviso->accessibleName().startsWith("N.º de jogadas: 1. "));
+    QCOMPARE(Ouvinte::Anuncios().size(), 2);  // the throw, then the statistics
+    QVERIFY(Ouvinte::Anuncios().last().startsWith("N.º de jogadas: 1. "));
+#endif
 }
 
 // Going back to the game is no new throw: the last one is not said again.
 void TestAcessibilidade::lancamentoNaoSeRepete() {
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
+#else
     QVERIFY(NovoJogo());
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
-    auto* aviso = Jogo().findChild<QWidget*>("Notificacao");
-    QVERIFY(aviso && aviso->isVisible());
+    const Ouvinte ouvinte;
     QVERIFY(Percorrer("jogo.menu jogar"));
     QVERIFY(Jogo().isVisible());
-    QVERIFY(!aviso->isVisibleTo(&Jogo()));
+    QVERIFY2(Ouvinte::Anuncios().isEmpty(), qPrintable(Ouvinte::Anuncios().join('|')));
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
-    QVERIFY(aviso->isVisible());
+    QCOMPARE(Ouvinte::Anuncios().size(), 1);
+    QVERIFY(Ouvinte::Anuncios().first().startsWith("Dado 1: "));
+#endif
 }
 
 void TestAcessibilidade::focoAoMostrar_data() {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <semaphore>
@@ -89,14 +90,21 @@ void TestSaida::exitDuranteUmEstado() {
 
 namespace {
 
-// Holds a thread in its own end, after QThread::wait() has returned, until
-// the test lets it go.
+// Holds a thread in its own end, after its run() is over, until the test
+// lets it go. Before Qt 6.8 QThread::wait() returns then; from 6.8 on it
+// waits for the thread's thread-local destructors too, so the test waits for
+// run() itself.
 std::binary_semaphore soltar{0};
+std::atomic<bool> runAcabou{false};
 struct Retem {
     ~Retem() { soltar.acquire(); }
 };
 class FioLento final : public QThread {
-    void run() override { thread_local Retem retem; }
+    void run() override {
+        thread_local Retem retem;
+        (void)retem;
+        runAcabou = true;
+    }
 };
 
 // The names of the process's threads, for a failure's message.
@@ -132,13 +140,14 @@ void TestSaida::fiosDoQtAcabados() {
     FioLento fio;
     fio.setObjectName(QStringLiteral("QFioLento"));
     fio.start();
-    QVERIFY(fio.wait(QDeadlineTimer(10s)));
+    QVERIFY(QTest::qWaitFor([] { return runAcabou.load(); }, 10000));
     // run() is over; the thread is not.
     QVERIFY2(FiosDoQt(FicaOVigia) == 1, qPrintable(Fios()));
     QVERIFY2(FiosDoQt(FicamOVigiaEOLento) == 0, qPrintable(Fios()));
     QVERIFY(!EsperarFiosDoQt(20ms, FicaOVigia));
     soltar.release();
     QVERIFY2(EsperarFiosDoQt(20s, FicaOVigia), qPrintable(Fios()));
+    QVERIFY(fio.wait(QDeadlineTimer(10s)));
     pararOutro.release();
     outro.join();
 }
