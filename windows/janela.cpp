@@ -83,13 +83,11 @@ void Janela::Reescalar() {
     for (const Lugar& l : lugares_) {
         if (l.controlo) AssentarAoFator(l, fator);
     }
-    // What was laid out for the old sizes is laid out again.
-    // A picture box is a QLabel to Qt's meta-objects: found among the labels.
+    // What was laid out for the old sizes is laid out again. A picture box is
+    // a QLabel to Qt's meta-objects: found among the labels.
     for (QLabel* rotulo : findChildren<QLabel*>()) {
         auto* caixa = dynamic_cast<CaixaDeImagem*>(rotulo);
         if (caixa && !caixa->pixmap().isNull()) caixa->DefinirImagem(caixa->pixmap());
-    }
-    for (QLabel* rotulo : findChildren<QLabel*>()) {
         if (rotulo->property("quebrarNaParteVisivel").toBool()) QuebrarNaParteVisivel(rotulo);
     }
     RefazerNomes(*this);
