@@ -3,8 +3,11 @@
 
 #include "Ins.h"
 #include "Jogo.h"
+#include "dialogos.h"
+#include "mostradas.h"
+#include "partida_atual.h"
 #include "registo.h"
-#include "sessao.h"
+#include "sair.h"
 #include "velkaro/recursos.h"
 
 namespace velkaro::janelas {
