@@ -70,7 +70,6 @@ void JanelaInicio::CmdJogar_Click() {
         // Zeroes the counters too; no window shows them while the dialogs are open.
         APartida().IniciarPartida(U8(nomeA), U8(nomeB));
         Jogo().MostrarJogadores(APartida());
-        Jogo().FocarLancar();
     }
     Esconder(*this);
     Mostrar(Jogo());

@@ -166,10 +166,6 @@ void JanelaJogo::MostrarJogadores(const Partida& partida) {
     DefinirLegendaComNome(LblJog2, QStringLiteral("JOGADOR B:  "), TextoDeValor(partida.NomeB));
 }
 
-void JanelaJogo::FocarLancar() {
-    CmdGerar1->setFocus(Qt::OtherFocusReason);
-}
-
 void JanelaJogo::CmdGerar1_Click() {
     Partida& partida = APartida();
     const Lancamento lancamento = Lancar(partida, OGerador());
