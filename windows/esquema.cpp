@@ -5,14 +5,30 @@
 #include <QPalette>
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace velkaro::janelas {
 namespace {
 
+// The fifth root of x, 0 < x <= 1, by Newton's method from above, where it
+// only decreases: plain arithmetic. The first call of libm's pow would map a
+// quarter of a MiB of libm that nothing else the program does at start-up
+// needs, and every window's controls measure contrast as they are made.
+double RaizQuinta(double x) {
+    double y = 1;
+    for (;;) {
+        const double y4 = y * y * y * y;
+        const double seguinte = y - (y4 * y - x) / (5 * y4);
+        if (!(seguinte < y)) return y;
+        y = seguinte;
+    }
+}
+
 double Luminancia(const QColor& cor) {
+    // sRGB's transfer: ((c + 0.055) / 1.055) to the power 2.4, t² · (t²)^⅕.
     const auto canal = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        if (c <= 0.04045) return c / 12.92;
+        const double t = (c + 0.055) / 1.055;
+        return t * t * RaizQuinta(t * t);
     };
     return 0.2126 * canal(cor.redF()) + 0.7152 * canal(cor.greenF()) + 0.0722 * canal(cor.blueF());
 }
