@@ -86,8 +86,7 @@ void Janela::Reescalar() {
     // What was laid out for the old sizes is laid out again. A picture box is
     // a QLabel to Qt's meta-objects: found among the labels.
     for (QLabel* rotulo : findChildren<QLabel*>()) {
-        auto* caixa = dynamic_cast<CaixaDeImagem*>(rotulo);
-        if (caixa && !caixa->pixmap().isNull()) caixa->DefinirImagem(caixa->pixmap());
+        if (auto* caixa = dynamic_cast<CaixaDeImagem*>(rotulo)) caixa->Reescalar(fator);
         if (rotulo->property("quebrarNaParteVisivel").toBool()) QuebrarNaParteVisivel(rotulo);
     }
     RefazerNomes(*this);
