@@ -73,7 +73,7 @@ void Colocar(Janela* janela, QWidget* w, const Controlo& c) {
 
 }  // namespace
 
-CaixaDeImagem::CaixaDeImagem(QWidget* pai) : QLabel(pai), fator_(FatorDasJanelas()) {
+CaixaDeImagem::CaixaDeImagem(QWidget* pai, qreal fator) : QLabel(pai), fator_(fator) {
     setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
@@ -149,7 +149,7 @@ QLineEdit* CaixaDeTexto(Janela* janela, const Controlo& c) {
 }
 
 CaixaDeImagem* CaixaDeImagemVazia(Janela* janela, const Controlo& c) {
-    auto* p = new CaixaDeImagem(janela);
+    auto* p = new CaixaDeImagem(janela, janela->Fator());
     Colocar(janela, p, c);
     p->setFocusPolicy(Qt::NoFocus);
     return p;

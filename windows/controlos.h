@@ -42,7 +42,8 @@ struct Controlo {
 // new picture of the same size costs no more than the picture.
 class CaixaDeImagem : public QLabel {
 public:
-    explicit CaixaDeImagem(QWidget* pai);
+    // At the factor its window is laid out at.
+    CaixaDeImagem(QWidget* pai, qreal fator);
     void DefinirImagem(const QPixmap& imagem);
     // The windows' factor changed: the picture is drawn at its new size.
     void Reescalar(qreal fator);
