@@ -111,7 +111,7 @@ if(MODE STREQUAL "compose")
             "<summary xml:lang=\"pt\">"
             "<color type=\"primary\" scheme_preference=\"light\">"
             "<color type=\"primary\" scheme_preference=\"dark\">"
-            "<display_length compare=\"ge\">")
+            "600</display_length>")
         string(FIND "${catalog}" "${wanted}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "the composed catalog lacks ${wanted}:\n${catalog}")

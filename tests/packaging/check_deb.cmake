@@ -17,8 +17,17 @@ file(REMOVE_RECURSE "${OUT_DIR}")
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 set(ENV{DEB_BUILD_OPTIONS} "nocheck")
 set(ENV{DEB_BUILD_PROFILES} "nocheck")
-velkaro_run(out "build-deb.sh" "${BUILD_DEB}" "${OUT_DIR}" -j${cores})
-file(WRITE "${OUT_DIR}/build.log" "${out}")
+# One log of both outputs, each compile line after its own message, as blhc
+# reads a build log.
+set(ENV{MAKEFLAGS} "--output-sync=target")
+file(MAKE_DIRECTORY "${OUT_DIR}")
+set(log "${OUT_DIR}/build.log")
+execute_process(COMMAND "${BUILD_DEB}" "${OUT_DIR}" -j${cores}
+    OUTPUT_FILE "${log}" ERROR_FILE "${log}" RESULT_VARIABLE status)
+file(READ "${log}" out)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "build-deb.sh failed (${status}):\n${out}")
+endif()
 execute_process(COMMAND dpkg --print-architecture
     OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(debs "${OUT_DIR}/velkaro_${VERSION}_${arch}.deb")
@@ -138,7 +147,7 @@ endif()
 # stack protector and read-only relocations resolved at start. Fortified
 # functions appear only where a buffer's size is known when compiling: none
 # of the program's memcpy, memmove and memset calls may be such.
-velkaro_run(blhc "blhc" blhc "--arch=${arch}" "${OUT_DIR}/build.log")
+velkaro_run(blhc "blhc" blhc "--arch=${arch}" "${log}")
 execute_process(COMMAND hardening-check "${root}/usr/games/velkaro"
     OUTPUT_VARIABLE hardening ERROR_VARIABLE hardening)
 message(STATUS "${hardening}")

@@ -20,10 +20,13 @@ set(allowed
     # a first upload usually closes the bug that asked for the package
     "^initial-upload-closes-no-bugs"
     # debian/upstream/metadata names where the project lives
-    "^upstream-metadata-file-is-missing$")
+    "^upstream-metadata-file-is-missing$"
+    # Standards-Version is Debian 13's policy, which Debian 12's lintian
+    # predates
+    "^newer-standards-version ")
 
 execute_process(COMMAND lintian --pedantic --display-info
-        --show-overrides --no-tag-display-limit "${CHANGES}"
+        --show-overrides --tag-display-limit 0 "${CHANGES}"
     OUTPUT_VARIABLE report ERROR_VARIABLE errors RESULT_VARIABLE status)
 message("lintian ${CHANGES}:\n${report}")
 string(REPLACE "running with root privileges is not recommended!\n" "" errors "${errors}")
