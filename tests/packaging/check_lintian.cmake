@@ -15,8 +15,10 @@ velkaro_require(CHANGES)
 set(allowed
     # the source package: no Homepage field
     "^no-homepage-field$"
-    # AppStream 1.0 (lintian of Debian 13) fails the metainfo for that alone
-    "^appstream-metadata-validation-failed .*homepage"
+    # AppStream 1.0 (lintian of Debian 13) fails the metainfo for that alone:
+    # packaging.installed_metadata validates the same tree and lets nothing
+    # else pass
+    "^appstream-metadata-validation-failed "
     # a first upload usually closes the bug that asked for the package
     "^initial-upload-closes-no-bugs"
     # debian/upstream/metadata names where the project lives
