@@ -20,7 +20,7 @@ mkdir -p "$tree"
 if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git -C "$src" ls-files -z --cached --others --exclude-standard
 else
-    (cd "$src" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f -print0)
+    (cd "$src" && find . \( -path ./.git -o -type d -path './build*' \) -prune -o -type f -print0)
 fi | (cd "$src" && tar --null -T - -cf -) | tar -xf - -C "$tree"
 chmod -R u+rw,go-w,go+rX "$tree"
 find "$tree" -exec touch -h -d "@$when" {} +
