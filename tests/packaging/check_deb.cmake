@@ -39,6 +39,18 @@ foreach(made "${debs}" "${OUT_DIR}/velkaro-dbgsym_${VERSION}_${arch}.deb"
     endif()
 endforeach()
 
+# The source package holds the whole tree, and none of its build folders.
+velkaro_run(sources "tar -tf" tar -tf "${OUT_DIR}/velkaro_${VERSION}.tar.xz")
+foreach(file build.sh README.md LICENSE CMakeLists.txt debian/rules debian/tests/partida)
+    string(FIND "${sources}" "velkaro-${VERSION}/${file}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "The source package lacks ${file}:\n${sources}")
+    endif()
+endforeach()
+if(sources MATCHES "velkaro-${VERSION}/build[^/\n]*/")
+    message(FATAL_ERROR "The source package holds a build folder: ${CMAKE_MATCH_0}")
+endif()
+
 function(dpkg_deb out_var)
     velkaro_run(text "dpkg-deb ${ARGN}" dpkg-deb ${ARGN})
     set(${out_var} "${text}" PARENT_SCOPE)
