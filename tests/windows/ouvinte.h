@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What a screen reader would be told, for the tests that listen to it.
+// What a screen reader would be told, for the tests that listen to it; where
+// nothing can listen, SEM_PLATAFORMA_PRIVADA() says why the test fails.
 #pragma once
 
 // Only where Qt's platform headers are there (qt6-base-private-dev).
@@ -110,5 +111,21 @@ private:
 };
 
 }  // namespace apoio
+
+#else
+
+#include <QTest>
+#include <QtGui/qtguiglobal.h>
+
+// Nothing can listen without those headers. Only a Qt built without
+// accessibility has nothing to tell; anywhere else what a screen reader is
+// told would go unchecked, and that is a failure, not a pass.
+#if QT_CONFIG(accessibility)
+#define SEM_PLATAFORMA_PRIVADA()                                                           \
+    QFAIL("built without Qt's platform headers (qt6-base-private-dev): what a screen " \
+          "reader is told cannot be checked")
+#else
+#define SEM_PLATAFORMA_PRIVADA() QSKIP("Qt was built without accessibility")
+#endif
 
 #endif  // VELKARO_PLATAFORMA_PRIVADA

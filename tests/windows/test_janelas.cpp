@@ -782,7 +782,7 @@ void TestJanelas::eventosDeUmLancamento() {
     ControloDe<QPushButton>(Jogo(), "CmdGerar1")->setFocus();
 
 #ifndef VELKARO_PLATAFORMA_PRIVADA
-    QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
+    SEM_PLATAFORMA_PRIVADA();
 #else
     QStringList ouvidos;
     {

@@ -248,12 +248,6 @@ void TestNomes::isolado() {
         {ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(),
          ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->font(), "", ""},
     };
-#ifdef VELKARO_PLATAFORMA_PRIVADA
-    // The announcement of the throw names A twice.
-    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) +
-                                ". A ganhar: " + Isolado(mostrado) + "."),
-             qPrintable(anunciado));
-#endif
     for (const Controlo& c : controlos) {
         const QString onde = c.antes + "…" + c.depois + ": " + c.texto;
         QCOMPARE(c.texto, c.antes + Isolado(mostrado) + c.depois);
@@ -277,6 +271,14 @@ void TestNomes::isolado() {
             }
         }
     }
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    SEM_PLATAFORMA_PRIVADA();
+#else
+    // The announcement of the throw names A twice.
+    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) +
+                                ". A ganhar: " + Isolado(mostrado) + "."),
+             qPrintable(anunciado));
+#endif
 }
 
 // An empty name has nothing to isolate: the labels read as they always did.
