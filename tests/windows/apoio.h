@@ -253,6 +253,28 @@ inline bool MostraNome(const QLineEdit* caixa, const QString& visto) {
     return Clicar(ControloDe<QPushButton>(Inicio(), "CmdJogar")) && Jogo().isVisible();
 }
 
+// What a window's boxes show, named in the order given.
+inline QStringList TextosDe(QWidget& janela, const QStringList& caixas) {
+    QStringList textos;
+    for (const QString& caixa : caixas)
+        textos << ControloDe<QLineEdit>(janela, qPrintable(caixa))->text();
+    return textos;
+}
+
+// A match of three plays, one point for A among them, ended: what the
+// statistics show of the plays, A's frequency and B's. Empty where a click
+// could not be made.
+[[nodiscard]] inline QStringList UmPontoEmTres() {
+    gerador.faces = {3, 3, 4, 1, 1, 1, 1, 1, 2};
+    gerador.proxima = 0;
+    if (!NovoJogo()) return {};
+    for (int i = 0; i < 3; ++i) {
+        if (!Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1"))) return {};
+    }
+    if (!Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer"))) return {};
+    return TextosDe(Form1(), {"Text1", "Text4", "Text5"});
+}
+
 // What a screen reader says a control is.
 inline QString NomeAcessivel(QWidget* controlo) {
     return QAccessible::queryAccessibleInterface(controlo)->text(QAccessible::Name);
