@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "apoio.h"
 #include "ouvinte.h"
@@ -64,6 +66,54 @@ const std::array<Lugar, 2> Rotulos = {{
     {[] { return ControloDe<QLabel>(Jogo(), "LblJog1"); }, "JOGADOR A:  ", ""},
     {[] { return ControloDe<QLabel>(Form1(), "Lblja"); }, "(", ")"},
 }};
+
+// A name of wide letters, then blanks of Unicode's several widths, whose text
+// in `rotulo` is exactly as wide as the label leaves its text: not a 64th of
+// a pixel to spare. Empty if no such name is found.
+QString NomeJusto(const QLabel* rotulo, const QString& antes, const QString& depois) {
+    const QFontMetricsF metrica(rotulo->font());
+    const int recuo =
+        rotulo->frameWidth() > 0 ? rotulo->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    const qreal largura = rotulo->contentsRect().width() - recuo;
+    const auto largo = [&](const QString& n) {
+        return metrica.horizontalAdvance(antes + Mostrado(n) + depois);
+    };
+    // Advances are whole 64ths of a pixel; which sums of the blanks' are there?
+    QList<QChar> brancos;
+    QList<int> passos;
+    for (char16_t c = u'\u2000'; c <= u'\u200A'; ++c) {
+        const qreal a = metrica.horizontalAdvance(QString(QChar(c))) * 64;
+        if (a >= 1 && a == std::floor(a)) {
+            brancos << QChar(c);
+            passos << static_cast<int>(a);
+        }
+    }
+    QString letras;
+    while (largo(letras + u'M') <= largura) letras += u'M';
+    for (; !letras.isEmpty(); letras.chop(1)) {
+        const qreal falta = (largura - largo(letras)) * 64;
+        if (falta != std::floor(falta)) continue;
+        // The blank that ends each sum, from the shortest sums up.
+        const int alvo = static_cast<int>(falta);
+        std::vector<int> ultimo(static_cast<std::size_t>(alvo) + 1, -1);
+        std::vector<bool> alcancado(static_cast<std::size_t>(alvo) + 1, false);
+        alcancado[0] = true;
+        for (int soma = 1; soma <= alvo; ++soma) {
+            for (qsizetype b = 0; b < passos.size() && !alcancado[std::size_t(soma)]; ++b) {
+                if (passos[b] <= soma && alcancado[std::size_t(soma - passos[b])]) {
+                    alcancado[std::size_t(soma)] = true;
+                    ultimo[std::size_t(soma)] = static_cast<int>(b);
+                }
+            }
+        }
+        if (!alcancado[std::size_t(alvo)]) continue;
+        QString nome = letras;
+        for (int soma = alvo; soma > 0; soma -= passos[ultimo[std::size_t(soma)]])
+            nome += brancos[ultimo[std::size_t(soma)]];
+        if (largo(nome) == largura) return nome;
+    }
+    return {};
+}
 
 // Starts a match with `nome` for player A, scores a point for A and ends the
 // match, so that every control that shows A's name shows it.
@@ -121,7 +171,8 @@ void TestNomes::umaLinha_data() {
     QTest::newRow("100000 letters") << QString(100000, u'x');
     QTest::newRow("right to left, short") << "שרה";
     QTest::newRow("right to left, long") << "محمد بن عبد الله بن عبد المطلب الهاشمي القرشي";
-    // Names that fill each label exactly, and one letter more.
+    // Names that fill each label exactly, to the 64th of a pixel, and one
+    // blank more.
     QTest::newRow("fills a label") << "=fits";
     QTest::newRow("one letter over") << "=over";
 }
@@ -136,12 +187,8 @@ void TestNomes::umaLinha() {
         const QLabel* r = lugar.rotulo();
         QString n = nome;
         if (n.startsWith(u'=')) {
-            // The longest name of wide letters, then hair spaces, whose text
-            // still fits this label: within a pixel of its edge.
-            n.clear();
-            for (const QChar c : {QChar(u'M'), QChar(u'\u200A')}) {
-                while (Cabe(r, lugar.antes + Mostrado(n + c) + lugar.depois)) n += c;
-            }
+            n = NomeJusto(r, lugar.antes, lugar.depois);
+            QVERIFY2(!n.isEmpty(), qPrintable(r->objectName() + ": no name fills it exactly"));
             if (nome == "=over") n += u'\u200A';
         }
         QVERIFY(MostrarEmTodaParte(n));
