@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// What a screen reader would be told, for the tests that listen to it; where
-// nothing can listen, SEM_PLATAFORMA_PRIVADA() says why the test fails.
+// Through Qt's platform interface: what a screen reader would be told, for
+// the tests that listen to it, and the offscreen screen's size changed while
+// the program runs. Where that interface is missing, SEM_PLATAFORMA_PRIVADA()
+// says why the test fails.
 #pragma once
 
 // Only where Qt's platform headers are there (qt6-base-private-dev).
@@ -9,8 +11,15 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScreen>
+#include <QSize>
+#include <QTest>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -109,6 +118,29 @@ private:
 
     QAccessible::UpdateHandler anterior_;
 };
+
+// Gives the offscreen platform's one screen a new size, as a display whose
+// resolution changes; true once Qt has taken it.
+[[nodiscard]] inline bool MudarEcra(const QSize& tamanho) {
+    QPlatformNativeInterface* nativa = QGuiApplication::platformNativeInterface();
+    using Ler = QJsonObject (*)(QPlatformNativeInterface*);
+    using Escrever = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+    const auto ler = reinterpret_cast<Ler>(nativa->nativeResourceForIntegration("configuration"));
+    const auto escrever =
+        reinterpret_cast<Escrever>(nativa->nativeResourceForIntegration("setConfiguration"));
+    if (!ler || !escrever) return false;
+    QJsonObject configuracao = ler(nativa);
+    QJsonArray ecras = configuracao.value(QLatin1String("screens")).toArray();
+    if (ecras.size() != 1) return false;
+    QJsonObject ecra = ecras.first().toObject();
+    ecra.insert(QLatin1String("width"), tamanho.width());
+    ecra.insert(QLatin1String("height"), tamanho.height());
+    ecras.replace(0, ecra);
+    configuracao.insert(QLatin1String("screens"), ecras);
+    escrever(configuracao, nativa);
+    return QTest::qWaitFor(
+        [&] { return QGuiApplication::primaryScreen()->geometry().size() == tamanho; });
+}
 
 }  // namespace apoio
 
