@@ -142,6 +142,13 @@ private:
         [&] { return QGuiApplication::primaryScreen()->geometry().size() == tamanho; });
 }
 
+// The offscreen screen as Qt makes it, also after a test that failed on
+// another.
+[[nodiscard]] inline bool RestaurarEcra() {
+    const QSize inicial(800, 800);
+    return QGuiApplication::primaryScreen()->size() == inicial || MudarEcra(inicial);
+}
+
 }  // namespace apoio
 
 #else

@@ -113,8 +113,7 @@ bool TodosCabem(qreal fator, const QMargins& m, const Ecra& e) {
 // The whole screen back, also after a test that failed on a smaller one.
 void TestLugar::cleanup() {
 #ifdef VELKARO_PLATAFORMA_PRIVADA
-    if (QGuiApplication::primaryScreen()->size() != QSize(800, 800))
-        QVERIFY(apoio::MudarEcra(QSize(800, 800)));
+    QVERIFY(apoio::RestaurarEcra());
 #endif
     apoio::Acabar();
 }

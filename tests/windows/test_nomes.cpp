@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apoio.h"
+#include "lugar.h"
 #include "ouvinte.h"
 
 using namespace apoio;
@@ -152,7 +153,7 @@ class TestNomes : public QObject {
 
 private slots:
     void init() { Comecar(); }
-    void cleanup() { Acabar(); }
+    void cleanup();
 
     void umaLinha_data();
     void umaLinha();
@@ -161,7 +162,15 @@ private slots:
     void nomeVazio();
     void caixasDeNome_data();
     void caixasDeNome();
+    void depoisDeMudarOEcra();
 };
+
+void TestNomes::cleanup() {
+#ifdef VELKARO_PLATAFORMA_PRIVADA
+    QVERIFY(RestaurarEcra());
+#endif
+    Acabar();
+}
 
 void TestNomes::umaLinha_data() {
     QTest::addColumn<QString>("nome");
@@ -387,6 +396,41 @@ void TestNomes::caixasDeNome() {
                          qPrintable(onde));
         }
     }
+}
+
+// A name shortened for one screen is shortened anew for another: in its box,
+// laid out at the windows' new factor, and for a screen reader, within half
+// the new screen.
+void TestNomes::depoisDeMudarOEcra() {
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    SEM_PLATAFORMA_PRIVADA();
+#else
+    const QString nome = "Começo" + QString(2000, u'x');
+    const auto dito = [] {
+        const QString a = Ouvinte::Anunciado();
+        const qsizetype de = a.indexOf("Jogador A, ") + 11;
+        return a.mid(de, a.indexOf(", vitórias") - de);
+    };
+    const auto cabe = [](const QString& texto, int largura) {
+        return QFontMetricsF(QToolTip::font()).horizontalAdvance(texto) <= largura;
+    };
+    {
+        const Ouvinte ouvinte;
+        QVERIFY(MostrarEmTodaParte(nome));
+        QVERIFY2(dito().endsWith(QString(Reticencias) + FimDeIsolar) && cabe(dito(), 400) &&
+                     !cabe(dito(), 172),
+                 qPrintable(dito()));
+    }
+    QVERIFY(Percorrer("lancar"));
+    QVERIFY(MudarEcra(QSize(344, 800)));
+    QVERIFY(QTest::qWaitFor([] { return FatorDasJanelas() < 1; }));
+    QVERIFY(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), nome));
+    {
+        const Ouvinte ouvinte;
+        QVERIFY(Percorrer("terminar"));
+        QVERIFY2(cabe(dito(), 172), qPrintable(dito()));
+    }
+#endif
 }
 
 QTEST_MAIN(TestNomes)
