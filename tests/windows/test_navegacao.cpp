@@ -68,7 +68,7 @@ void TestNavegacao::arranque() {
     // The load step wrote the still empty names.
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), QString());
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(), QString());
-    QVERIFY(Dialogs::requests().empty());
+    QVERIFY(Guiao::Pedidos().empty());
 }
 
 // The start window goes on the screen without waiting for the game window, the
@@ -119,8 +119,8 @@ void TestNavegacao::primeiroClique() {
     QFETCH(QString, passo);
     QFETCH(bool, desenhado);
     ComecarSemEsperar();
-    Dialogs::setNextAnswer(QString("Ana"));
-    Dialogs::setNextAnswer(QString("Rui"));
+    Guiao::Responder(QString("Ana"));
+    Guiao::Responder(QString("Rui"));
     // Drawing the start window queues the rest of the start-up.
     if (desenhado) (void)Inicio().grab();
     QVERIFY(!Existe(NomeDeJanela::Jogo));
@@ -136,7 +136,7 @@ void TestNavegacao::primeiroClique() {
         QVERIFY(Existe(NomeDeJanela::Jogo));
         QTEST(Visiveis(), "visiveis");
         QTEST(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), "lblJog1");
-        QTEST(static_cast<int>(Contar(DialogRequest::Kind::Input)), "perguntas");
+        QTEST(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Entrada)), "perguntas");
         QTEST(fins, "fins");
         QCOMPARE(LegendaJogar(), QString("JOGAR"));
         CorrerFila();
@@ -213,8 +213,8 @@ void TestNavegacao::cliques() {
     QFETCH(QString, passos);
     QFETCH(QStringList, nomes);
     QFETCH(Depois, depois);
-    for (const QString& nome : nomes) Dialogs::setNextAnswer(nome);
-    for (int i = 0; i < 4; ++i) Dialogs::setNextMessageAnswer();
+    for (const QString& nome : nomes) Guiao::Responder(nome);
+    for (int i = 0; i < 4; ++i) Guiao::AceitarMensagem();
     gerador.faces = {3, 3, 4, 3, 3, 3, 1, 1, 1};  // 10, 9, 3
 
     QVERIFY(Percorrer(passos));
@@ -226,11 +226,11 @@ void TestNavegacao::cliques() {
     QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont2")->text(), depois.pont2);
     if (!depois.frente.isEmpty()) QCOMPARE(NaFrente(), depois.frente);
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), depois.lblJog1);
-    QCOMPARE(static_cast<int>(Contar(DialogRequest::Kind::Input)), depois.perguntas);
-    QCOMPARE(static_cast<int>(Contar(DialogRequest::Kind::Message)), depois.mensagens);
+    QCOMPARE(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Entrada)), depois.perguntas);
+    QCOMPARE(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Mensagem)), depois.mensagens);
     QCOMPARE(Existe(NomeDeJanela::Form1), depois.form1Existe);
     QCOMPARE(fins, depois.fins);
-    QCOMPARE(Dialogs::unanswered(), std::size_t{0});
+    QCOMPARE(Guiao::SemResposta(), std::size_t{0});
     // Counters never pass the plays, throws for nobody among them.
     const auto& p = APartida();
     QVERIFY(p.VitoriasA.value_or(0) + p.VitoriasB <= p.Jogadas.value_or(0));
@@ -267,8 +267,8 @@ void TestNavegacao::fecharNaBarra_data() {
 void TestNavegacao::fecharNaBarra() {
     QFETCH(QString, passos);
     QFETCH(QString, janela);
-    Dialogs::setNextAnswer(QString("Ana"));
-    Dialogs::setNextAnswer(QString("Rui"));
+    Guiao::Responder(QString("Ana"));
+    Guiao::Responder(QString("Rui"));
     QVERIFY(Percorrer(passos));
 
     QWidget* w = &JanelaPorNome(janela);
@@ -297,8 +297,8 @@ void TestNavegacao::teclado_data() {
 void TestNavegacao::teclado() {
     QFETCH(Qt::Key, tecla);
     QFETCH(Qt::KeyboardModifiers, modificadores);
-    Dialogs::setNextAnswer(QString("Ana"));
-    Dialogs::setNextAnswer(QString("Rui"));
+    Guiao::Responder(QString("Ana"));
+    Guiao::Responder(QString("Rui"));
 
     auto ativar = [](QWidget* janela) {
         janela->activateWindow();
@@ -357,8 +357,8 @@ void TestNavegacao::teclado() {
 
     // A new match starts on LANÇAR, although TERMINAR ended the last one; the
     // start window is back on its first button, although REGRAS opened the rules.
-    Dialogs::setNextAnswer(QString("Eva"));
-    Dialogs::setNextAnswer(QString("Leo"));
+    Guiao::Responder(QString("Eva"));
+    Guiao::Responder(QString("Leo"));
     QVERIFY(ativar(&Inicio()));
     QCOMPARE(QApplication::focusWidget(),
              static_cast<QWidget*>(ControloDe<QPushButton>(Inicio(), "CmdJogar")));
@@ -404,7 +404,7 @@ void TestNavegacao::teclaPresa() {
 // Enter in the real dialogs opened by Enter is their OK: the two name prompts
 // and the message of a match without plays.
 void TestNavegacao::enterNosDialogos() {
-    Dialogs::setMode(Dialogs::Mode::Real);
+    Guiao::DefinirModo(Guiao::Modo::Real);
     QStringList vistos;
     ComDialogos(
         [&](QWidget* d) {
