@@ -172,10 +172,9 @@ inline QString NaFrente() {
     const auto& ordem = Frente().ordem;
     for (auto it = ordem.rbegin(); it != ordem.rend(); ++it) {
         if (!*it || !(*it)->isVisible()) continue;
-        for (const auto& [nome, qual] : {std::pair{"Inicio", NomeDeJanela::Inicio},
-                                         std::pair{"Ins", NomeDeJanela::Ins},
-                                         std::pair{"Jogo", NomeDeJanela::Jogo},
-                                         std::pair{"Form1", NomeDeJanela::Form1}}) {
+        for (const auto& [nome, qual] :
+             {std::pair{"Inicio", NomeDeJanela::Inicio}, std::pair{"Ins", NomeDeJanela::Ins},
+              std::pair{"Jogo", NomeDeJanela::Jogo}, std::pair{"Form1", NomeDeJanela::Form1}}) {
             if (Existe(qual) && &JanelaPorNome(nome) == *it) return nome;
         }
     }

@@ -17,12 +17,12 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QObject>
 #include <QScreen>
 #include <QSize>
-#include <QTest>
-#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
 #endif
@@ -153,16 +153,18 @@ private:
 
 #else
 
-#include <QTest>
 #include <QtGui/qtguiglobal.h>
+
+#include <QTest>
 
 // Nothing can listen without those headers. Only a Qt built without
 // accessibility has nothing to tell; anywhere else what a screen reader is
 // told would go unchecked, and that is a failure, not a pass.
 #if QT_CONFIG(accessibility)
-#define SEM_PLATAFORMA_PRIVADA()                                                           \
-    QFAIL("built without Qt's platform headers (qt6-base-private-dev): what a screen " \
-          "reader is told cannot be checked")
+#define SEM_PLATAFORMA_PRIVADA()                                                     \
+    QFAIL(                                                                           \
+        "built without Qt's platform headers (qt6-base-private-dev): what a screen " \
+        "reader is told cannot be checked")
 #else
 #define SEM_PLATAFORMA_PRIVADA() QSKIP("Qt was built without accessibility")
 #endif

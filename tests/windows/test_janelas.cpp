@@ -697,7 +697,8 @@ void TestJanelas::eventosDeUmLancamento_data() {
     const QString ana = Isolado("Ana");
     QTest::newRow("A scores") << "Ana" << QList<int>{5, 1, 4} << 0
                               << dados(5, 1, 4) + QStringList{"texto txtSoma", "texto TxtPont",
-                                                              "texto TxtVencedor", "texto TxtGanhar"}
+                                                              "texto TxtVencedor",
+                                                              "texto TxtGanhar"}
                               << "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: " + ana +
                                      ". A ganhar: " + ana + ".";
 
@@ -716,13 +717,13 @@ void TestJanelas::eventosDeUmLancamento_data() {
         << dados(1, 1, 1) + QStringList{"texto txtSoma", "texto TxtVencedor", "texto TxtGanhar"}
         << nada;
     // Nothing changed, and the screen reader still says the throw.
-    QTest::newRow("the same throw again") << "Ana" << QList<int>{1, 1, 1} << 1 << QStringList()
-                                          << nada;
+    QTest::newRow("the same throw again")
+        << "Ana" << QList<int>{1, 1, 1} << 1 << QStringList() << nada;
 
     QTest::newRow("blank name")
         << " " << QList<int>{5, 1, 4} << 0
-        << dados(5, 1, 4) + QStringList{"texto txtSoma", "texto TxtPont", "texto TxtVencedor",
-                                        "texto TxtGanhar"}
+        << dados(5, 1, 4) +
+               QStringList{"texto txtSoma", "texto TxtPont", "texto TxtVencedor", "texto TxtGanhar"}
         << "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: jogador A. "
            "A ganhar: jogador A.";
 }

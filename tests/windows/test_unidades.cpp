@@ -168,17 +168,19 @@ void TestUnidades::faceInstaladaDasSubstitutas() {
     // first installed face of the table's, at the same size and weight, or
     // all of them where none is.
     const QStringList instaladas = QFontDatabase::families();
-    const auto instalada = [&](const QString& f) { return instaladas.contains(f, Qt::CaseInsensitive); };
+    const auto instalada = [&](const QString& f) {
+        return instaladas.contains(f, Qt::CaseInsensitive);
+    };
     for (const QFont& fonte : {FontePadrao(), Fonte({"Script MT Bold", 12, false})}) {
         const QFont escolhida = FaceInstalada(fonte);
         const QString onde = fonte.families().join(',') + " -> " + escolhida.families().join(',');
         QVERIFY2(!instalada(fonte.families().first()) || escolhida == fonte, qPrintable(onde));
         QVERIFY2(escolhida.families().size() > 1 || instalada(escolhida.families().first()),
                  qPrintable(onde));
-        QVERIFY2(escolhida.families().size() == 1 ||
-                     std::none_of(escolhida.families().begin(), escolhida.families().end(),
-                                  instalada),
-                 qPrintable(onde));
+        QVERIFY2(
+            escolhida.families().size() == 1 ||
+                std::none_of(escolhida.families().begin(), escolhida.families().end(), instalada),
+            qPrintable(onde));
         QCOMPARE(escolhida.pixelSize(), fonte.pixelSize());
         QCOMPARE(escolhida.bold(), fonte.bold());
     }
