@@ -482,6 +482,11 @@ void TestAcessibilidade::esquemaHabitualIntacto() {
              Cor(TextoDeBotao));
     // The same pairs in a dark scheme: the rules' text no longer vanishes.
     QCOMPARE(Contraste(Cor(TextoRealcado), Cor(TextoDeBotao)), 21.0);
+    // The ratios WCAG gives the primaries: each channel weighs its own.
+    const QColor branco(255, 255, 255), preto(0, 0, 0);
+    QVERIFY(qAbs(Contraste(QColor(255, 0, 0), branco) - 3.998) < 0.001);
+    QVERIFY(qAbs(Contraste(QColor(0, 255, 0), preto) - 15.304) < 0.001);
+    QVERIFY(qAbs(Contraste(QColor(0, 0, 255), branco) - 8.592) < 0.001);
 }
 
 QTEST_MAIN(TestAcessibilidade)

@@ -452,11 +452,22 @@ void TestNomes::depoisDeMudarOEcra() {
     QVERIFY(MudarEcra(QSize(344, 800)));
     QVERIFY(QTest::qWaitFor([] { return FatorDasJanelas() < 1; }));
     QVERIFY(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), nome));
+    // As the windows show it when the program starts on that screen.
+    const auto mostrados = [] {
+        return QStringList{ControloDe<QLabel>(Jogo(), "LblJog1")->text(),
+                           ControloDe<QLabel>(Form1(), "Lblja")->text()} +
+               TextosDe(Jogo(), {"TxtVencedor", "TxtGanhar"});
+    };
+    const QStringList depois = mostrados();
     {
         const Ouvinte ouvinte;
         QVERIFY(Percorrer("terminar"));
         QVERIFY2(cabe(dito(), 172), qPrintable(dito()));
     }
+    Acabar();
+    Comecar();
+    QVERIFY(MostrarEmTodaParte(nome) && Percorrer("lancar"));
+    QCOMPARE(mostrados(), depois);
 #endif
 }
 
