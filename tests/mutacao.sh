@@ -125,7 +125,7 @@ falha "the message box guesses markup" windows/dialogos.cpp janelas \
 falha "Cancel in English" windows/dialogos.cpp janelas \
     'setCancelButtonText(QStringLiteral("Cancelar"))' 'setCancelButtonText(QStringLiteral("Cancel"))'
 falha "the handler's window is never noted" windows/manipulador.cpp janelas \
-    $'    janelaDoManipulador = janela;\n' ''
+    $'    Atual() = janela;\n' ''
 falha "SAIR ends with a failure" windows/sair.cpp '^smoke_xvfb$' \
     'QCoreApplication::exit(0);' 'QCoreApplication::exit(1);'
 falha "the dice asked for are not the ones thrown" windows/partida_atual.cpp janelas \
