@@ -64,9 +64,9 @@ TEST_P(Estatisticas, FrequenciesRoundToHundredthsWithHalvesAwayFromZero) {
 }
 
 // Expected values are the exact quotients rounded by hand. The halfway cases
-// (3.125, 0.625, 1.005, 14.375, 25.625, 0.225, 0.005, 0.995) are the ones that
-// a double quotient rounds the wrong way or that a round-half-even would
-// change.
+// (3.125, 0.625, 1.005, 14.375, 25.625, 0.225, 0.005, 0.995) are the ones
+// that a round-half-even would change; the sweep below finds those that a
+// double quotient rounds the wrong way.
 INSTANTIATE_TEST_SUITE_P(
     CalcularEstatisticas, Estatisticas,
     testing::Values(
@@ -83,6 +83,45 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{32768, 16384, 65536, 50.0, 25.0, "50", "25"},
         Caso{40000, 32767, 100000, 40.0, 32.77, "40", "32.77"},
         Caso{1, 40000, 100000, 0.0, 40.0, "0", "40"}));
+
+// Every pair of wins and plays up to a bound, against exact rational
+// arithmetic: wins / plays * 100 is q hundredths and r / plays of one more;
+// a half or more rounds up. Its text is the hundredths' digits with the
+// zeros after the point dropped.
+TEST(CalcularEstatisticas, EveryPairUpTo1200PlaysRoundsLikeExactArithmetic) {
+    const auto texto = [](std::int64_t centesimas) {
+        std::string t = std::to_string(centesimas / 100);
+        const std::int64_t resto = centesimas % 100;
+        if (resto != 0) {
+            t += '.';
+            t += static_cast<char>('0' + resto / 10);
+            if (resto % 10 != 0) t += static_cast<char>('0' + resto % 10);
+        }
+        return t;
+    };
+    int errados = 0;
+    for (std::int64_t jogadas = 1; jogadas <= 1200; ++jogadas) {
+        for (std::int64_t vitorias = 0; vitorias <= jogadas; ++vitorias) {
+            Partida p;
+            p.Jogadas = jogadas;
+            p.VitoriasA = vitorias;
+            p.VitoriasB = jogadas - vitorias;
+            ASSERT_TRUE(CalcularEstatisticas(p));
+            for (const auto& [freq, ganhas] : {std::pair{p.FreqA.value_or(-1), vitorias},
+                                               std::pair{p.FreqB, jogadas - vitorias}}) {
+                const std::int64_t q = ganhas * 10000 / jogadas;
+                const std::int64_t r = ganhas * 10000 % jogadas;
+                const std::string esperado = texto(2 * r >= jogadas ? q + 1 : q);
+                const std::string visto = TextoDeValor(freq, ".");
+                if (visto != esperado && ++errados <= 5) {
+                    ADD_FAILURE() << ganhas << " wins in " << jogadas << " plays show " << visto
+                                  << ", not " << esperado;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(errados, 0);
+}
 
 TEST(CalcularEstatisticas, WithoutPlaysChangesNothing) {
     Partida inicio;  // Jogadas unset

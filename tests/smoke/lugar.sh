@@ -484,10 +484,14 @@ trips() {
     local gx=$((x + w / 2)) gy=$((y - t / 2)) i
     xdotool mousemove --sync "$gx" "$gy" mousedown 1 || fail "xdotool could not press on the title bar"
     for i in 1 2 3 4 5 6 7 8; do
-        sleep 0.05
         xdotool mousemove --sync $((gx + 10 * i)) $((gy + 8 * i)) || fail "xdotool could not drag"
     done
-    sleep 0.1
+    # Released once the window manager has the drag: the window follows the pointer.
+    local end=$((SECONDS + 5)) now
+    while now=$(client_of "$inicio") && [ "${now% * *}" = "$x $y" ]; do
+        [ "$SECONDS" -lt "$end" ] || fail "the start window did not follow the drag"
+        sleep 0.05
+    done
     xdotool mouseup 1 || fail "xdotool could not release the title bar"
     read -r x y w h <<<"$(settled "$inicio")"
     [ "$x $y" != "263 158" ] || fail "the drag did not move the start window"

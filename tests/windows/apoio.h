@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the window tests share: dice that give the faces they are told, a fresh program per
 // test case, clicks that insist on a visible window, the visible windows
-// as one text, and real dialogs answered while a click runs.
+// as one text and the one in front, the event queue run to its end, and real
+// dialogs answered while a click runs.
 #pragma once
 
 #include <QAccessible>
@@ -9,12 +10,14 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Form1.h"
@@ -58,6 +61,31 @@ inline void FiltrarAvisos() {
 }
 inline int fins = 0;  // how many times the program was ended
 
+// The top-level windows in the order they last came to the front: shown,
+// raised, or clicked in (a window manager raises the window a click lands in).
+class OrdemNaFrente final : public QObject {
+public:
+    std::vector<QPointer<QWidget>> ordem;  // the one in front last
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Show && evento->type() != QEvent::ZOrderChange) return false;
+        auto* janela = qobject_cast<QWidget*>(objeto);
+        if (!janela || !janela->isWindow()) return false;
+        std::erase_if(ordem, [&](const QPointer<QWidget>& w) { return w.isNull() || w == janela; });
+        ordem.emplace_back(janela);
+        return false;
+    }
+};
+inline OrdemNaFrente& Frente() {
+    static OrdemNaFrente* frente = [] {
+        auto* f = new OrdemNaFrente;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    return *frente;
+}
+
 // A fresh program: no windows, a new match record, scripted dialogs and dice,
 // then the start-up, up to the start window's first frame at most.
 inline void ComecarSemEsperar(std::vector<int> faces = {3, 3, 4}) {
@@ -68,6 +96,7 @@ inline void ComecarSemEsperar(std::vector<int> faces = {3, 3, 4}) {
     gerador.faces = std::move(faces);
     UsarGerador(&gerador);
     fins = 0;
+    Frente().ordem.clear();
     DefinirFimDoPrograma([] { ++fins; });
     QLocale::setDefault(QLocale::c());
     Arrancar();
@@ -133,8 +162,34 @@ inline QString Visiveis() {
                  qPrintable(botao->window()->windowTitle()));
         return false;
     }
+    botao->window()->raise();
     QTest::mouseClick(botao, Qt::LeftButton);
     return true;
+}
+
+// The visible window in front, by the name the test tables use.
+inline QString NaFrente() {
+    const auto& ordem = Frente().ordem;
+    for (auto it = ordem.rbegin(); it != ordem.rend(); ++it) {
+        if (!*it || !(*it)->isVisible()) continue;
+        for (const auto& [nome, qual] :
+             {std::pair{"Inicio", NomeDeJanela::Inicio}, std::pair{"Ins", NomeDeJanela::Ins},
+              std::pair{"Jogo", NomeDeJanela::Jogo}, std::pair{"Form1", NomeDeJanela::Form1}}) {
+            if (Existe(qual) && &JanelaPorNome(nome) == *it) return nome;
+        }
+    }
+    return {};
+}
+
+// Runs what the event queue holds, and what that queues in turn, a few
+// rounds deep: each round ends when a call queued behind it has run.
+inline void CorrerFila() {
+    for (int volta = 0; volta < 3; ++volta) {
+        bool corrida = false;
+        QTimer::singleShot(0, qApp, [&] { corrida = true; });
+        if (!QTest::qWaitFor([&] { return corrida; }, 30000))
+            QTest::qFail("the event queue did not run within 30 s", __FILE__, __LINE__);
+    }
 }
 
 // The buttons by the short names the test tables use.
@@ -195,6 +250,28 @@ inline bool MostraNome(const QLineEdit* caixa, const QString& visto) {
     Guiao::Responder(a);
     Guiao::Responder(b);
     return Clicar(ControloDe<QPushButton>(Inicio(), "CmdJogar")) && Jogo().isVisible();
+}
+
+// What a window's boxes show, named in the order given.
+inline QStringList TextosDe(QWidget& janela, const QStringList& caixas) {
+    QStringList textos;
+    for (const QString& caixa : caixas)
+        textos << ControloDe<QLineEdit>(janela, qPrintable(caixa))->text();
+    return textos;
+}
+
+// A match of three plays, one point for A among them, ended: what the
+// statistics show of the plays, A's frequency and B's. Empty where a click
+// could not be made.
+[[nodiscard]] inline QStringList UmPontoEmTres() {
+    gerador.faces = {3, 3, 4, 1, 1, 1, 1, 1, 2};
+    gerador.proxima = 0;
+    if (!NovoJogo()) return {};
+    for (int i = 0; i < 3; ++i) {
+        if (!Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1"))) return {};
+    }
+    if (!Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer"))) return {};
+    return TextosDe(Form1(), {"Text1", "Text4", "Text5"});
 }
 
 // What a screen reader says a control is.

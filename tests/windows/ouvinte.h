@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-// What a screen reader would be told, for the tests that listen to it.
+// Through Qt's platform interface: what a screen reader would be told, for
+// the tests that listen to it, and the offscreen screen's size changed while
+// the program runs. Where that interface is missing, SEM_PLATAFORMA_PRIVADA()
+// says why the test fails.
 #pragma once
 
 // Only where Qt's platform headers are there (qt6-base-private-dev).
@@ -8,11 +11,18 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
+#include <QScreen>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
 #endif
@@ -109,6 +119,54 @@ private:
     QAccessible::UpdateHandler anterior_;
 };
 
+// Gives the offscreen platform's one screen a new size, as a display whose
+// resolution changes; true once Qt has taken it.
+[[nodiscard]] inline bool MudarEcra(const QSize& tamanho) {
+    QPlatformNativeInterface* nativa = QGuiApplication::platformNativeInterface();
+    using Ler = QJsonObject (*)(QPlatformNativeInterface*);
+    using Escrever = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+    const auto ler = reinterpret_cast<Ler>(nativa->nativeResourceForIntegration("configuration"));
+    const auto escrever =
+        reinterpret_cast<Escrever>(nativa->nativeResourceForIntegration("setConfiguration"));
+    if (!ler || !escrever) return false;
+    QJsonObject configuracao = ler(nativa);
+    QJsonArray ecras = configuracao.value(QLatin1String("screens")).toArray();
+    if (ecras.size() != 1) return false;
+    QJsonObject ecra = ecras.first().toObject();
+    ecra.insert(QLatin1String("width"), tamanho.width());
+    ecra.insert(QLatin1String("height"), tamanho.height());
+    ecras.replace(0, ecra);
+    configuracao.insert(QLatin1String("screens"), ecras);
+    escrever(configuracao, nativa);
+    return QTest::qWaitFor(
+        [&] { return QGuiApplication::primaryScreen()->geometry().size() == tamanho; });
+}
+
+// The offscreen screen as Qt makes it, also after a test that failed on
+// another.
+[[nodiscard]] inline bool RestaurarEcra() {
+    const QSize inicial(800, 800);
+    return QGuiApplication::primaryScreen()->size() == inicial || MudarEcra(inicial);
+}
+
 }  // namespace apoio
+
+#else
+
+#include <QtGui/qtguiglobal.h>
+
+#include <QTest>
+
+// Nothing can listen without those headers. Only a Qt built without
+// accessibility has nothing to tell; anywhere else what a screen reader is
+// told would go unchecked, and that is a failure, not a pass.
+#if QT_CONFIG(accessibility)
+#define SEM_PLATAFORMA_PRIVADA()                                                     \
+    QFAIL(                                                                           \
+        "built without Qt's platform headers (qt6-base-private-dev): what a screen " \
+        "reader is told cannot be checked")
+#else
+#define SEM_PLATAFORMA_PRIVADA() QSKIP("Qt was built without accessibility")
+#endif
 
 #endif  // VELKARO_PLATAFORMA_PRIVADA

@@ -226,12 +226,8 @@ void TestJanelas::estatisticas() {
     QCOMPARE(ControloDe<QLabel>(Form1(), "Lblja")->text(), "(" + Isolado("  Ana  ") + ")");
     QCOMPARE(ControloDe<QLabel>(Form1(), "Lbljb")->text(), QString("()"));
     // The game window's result boxes are cleared; dice and names stay.
-    for (QLineEdit* t :
-         {ControloDe<QLineEdit>(Jogo(), "TxtPont"), ControloDe<QLineEdit>(Jogo(), "TxtPont2"),
-          ControloDe<QLineEdit>(Jogo(), "txtSoma"), ControloDe<QLineEdit>(Jogo(), "TxtVencedor"),
-          ControloDe<QLineEdit>(Jogo(), "TxtGanhar")}) {
-        QCOMPARE(t->text(), QString());
-    }
+    QCOMPARE(TextosDe(Jogo(), {"TxtPont", "TxtPont2", "txtSoma", "TxtVencedor", "TxtGanhar"}),
+             QStringList(5, QString()));
     QVERIFY(!ControloDe<CaixaDeImagem>(Jogo(), "Picture1")->pixmap().isNull());
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), "JOGADOR A:  " + Isolado("  Ana  "));
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(), QString("JOGADOR B:  "));
@@ -281,12 +277,8 @@ void TestJanelas::menuDasEstatisticas() {
     QVERIFY(Clicar(ControloDe<QPushButton>(Form1(), "Command1")));
 
     QCOMPARE(Visiveis(), QString("Inicio"));
-    for (QLineEdit* t :
-         {ControloDe<QLineEdit>(Form1(), "Text1"), ControloDe<QLineEdit>(Form1(), "Text2"),
-          ControloDe<QLineEdit>(Form1(), "Text3"), ControloDe<QLineEdit>(Form1(), "Text4"),
-          ControloDe<QLineEdit>(Form1(), "Text5")}) {
-        QCOMPARE(t->text(), QString());
-    }
+    QCOMPARE(TextosDe(Form1(), {"Text1", "Text2", "Text3", "Text4", "Text5"}),
+             QStringList(5, QString()));
     const Partida& p = APartida();
     QCOMPARE(p.Jogadas, Contagem(0));
     QCOMPARE(p.VitoriasA, Contagem(0));
@@ -310,15 +302,10 @@ void TestJanelas::separadorDecimal_data() {
 
 void TestJanelas::separadorDecimal() {
     QFETCH(QLocale, regiao);
+    QFETCH(QString, freq);
     QLocale::setDefault(regiao);
-    gerador.faces = {3, 3, 4, 1, 1, 1, 1, 1, 2};
-    QVERIFY(NovoJogo());
-    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
-    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
-    QTEST(ControloDe<QLineEdit>(Form1(), "Text4")->text(), "freq");
-    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text5")->text(), QString("0"));
-    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(),
-             QString("3"));  // counts are never grouped or separated
+    // Counts are never grouped or separated.
+    QCOMPARE(UmPontoEmTres(), QStringList({"3", freq, "0"}));
 }
 
 void TestJanelas::nomesHostis_data() {
@@ -695,7 +682,8 @@ void TestJanelas::eventosDeUmLancamento_data() {
     QTest::addColumn<QString>("nomeA");
     QTest::addColumn<QList<int>>("faces");  // in turn, over and over
     QTest::addColumn<int>("antes");         // throws before the one heard
-    QTest::addColumn<QStringList>("ouvidos");
+    QTest::addColumn<QStringList>("ouvidos");  // of the controls
+    QTest::addColumn<QString>("anuncio");
     const auto evento = [](const QString& tipo, const QString& objeto, const QString& valor) {
         return QString("%1 %2 \"%3\"").arg(tipo, objeto, valor);
     };
@@ -704,73 +692,46 @@ void TestJanelas::eventosDeUmLancamento_data() {
                            evento("nome", "Picture2", QString("Dado 2: %1").arg(b)),
                            evento("nome", "Picture3", QString("Dado 3: %1").arg(c))};
     };
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The game window announces the throw; nothing is left to withdraw.
-    const auto anuncio = [&](const QString& texto) {
-        return QStringList{evento("anuncio", "VELKARO — jogo", texto)};
-    };
-    const auto outraVez = anuncio;
-    const auto retirado = [](const QString&) { return QStringList(); };
-#else
-    // The notification takes the new text, then appears; the last throw's
-    // goes first, and the same text again only appears anew.
-    const auto anuncio = [&](const QString& texto) {
-        return QStringList{evento("nome", "Notificacao", texto),
-                           evento("mostra", "Notificacao", texto)};
-    };
-    const auto outraVez = [&](const QString& texto) {
-        return QStringList{evento("esconde", "Notificacao", texto),
-                           evento("mostra", "Notificacao", texto)};
-    };
-    const auto retirado = [&](const QString& texto) {
-        return QStringList{evento("esconde", "Notificacao", texto)};
-    };
-#endif
 
     // The names are isolated there too.
     const QString ana = Isolado("Ana");
-    const QString pontoDeA =
-        "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: " + ana + ". A ganhar: " + ana + ".";
     QTest::newRow("A scores") << "Ana" << QList<int>{5, 1, 4} << 0
-                              << dados(5, 1, 4) +
-                                     QStringList{"texto txtSoma", "texto TxtPont",
-                                                 "texto TxtVencedor", "texto TxtGanhar"} +
-                                     anuncio(pontoDeA);
+                              << dados(5, 1, 4) + QStringList{"texto txtSoma", "texto TxtPont",
+                                                              "texto TxtVencedor",
+                                                              "texto TxtGanhar"}
+                              << "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: " + ana +
+                                     ". A ganhar: " + ana + ".";
 
     // Only what changed is told; the announcement has all of it.
-    const QString empate =
-        "Dado 1: 3, Dado 2: 3, Dado 3: 3. Total: 9. Vencedor: " + Isolado("Rui") +
-        ". A ganhar: Empatados.";
     QTest::newRow("B draws level, two dice repeat")
         << "Ana" << QList<int>{3, 3, 4, 3, 3, 3} << 1
         << QStringList{evento("nome", "Picture3", "Dado 3: 3"), "texto txtSoma", "texto TxtPont2",
-                       "texto TxtVencedor", "texto TxtGanhar"} +
-               retirado("Dado 1: 3, Dado 2: 3, Dado 3: 4. Total: 10. Vencedor: " + ana +
-                        ". A ganhar: " + ana + ".") +
-               anuncio(empate);
+                       "texto TxtVencedor", "texto TxtGanhar"}
+        << "Dado 1: 3, Dado 2: 3, Dado 3: 3. Total: 9. Vencedor: " + Isolado("Rui") +
+               ". A ganhar: Empatados.";
 
     const QString nada =
         "Dado 1: 1, Dado 2: 1, Dado 3: 1. Total: 3. Vencedor: nenhum. A ganhar: Empatados.";
     QTest::newRow("nobody scores")
         << "Ana" << QList<int>{1, 1, 1} << 0
-        << dados(1, 1, 1) + QStringList{"texto txtSoma", "texto TxtVencedor", "texto TxtGanhar"} +
-               anuncio(nada);
+        << dados(1, 1, 1) + QStringList{"texto txtSoma", "texto TxtVencedor", "texto TxtGanhar"}
+        << nada;
     // Nothing changed, and the screen reader still says the throw.
-    QTest::newRow("the same throw again") << "Ana" << QList<int>{1, 1, 1} << 1 << outraVez(nada);
+    QTest::newRow("the same throw again")
+        << "Ana" << QList<int>{1, 1, 1} << 1 << QStringList() << nada;
 
     QTest::newRow("blank name")
         << " " << QList<int>{5, 1, 4} << 0
         << dados(5, 1, 4) +
-               QStringList{"texto txtSoma", "texto TxtPont", "texto TxtVencedor",
-                           "texto TxtGanhar"} +
-               anuncio(
-                   "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: jogador A. "
-                   "A ganhar: jogador A.");
+               QStringList{"texto txtSoma", "texto TxtPont", "texto TxtVencedor", "texto TxtGanhar"}
+        << "Dado 1: 5, Dado 2: 1, Dado 3: 4. Total: 10. Vencedor: jogador A. "
+           "A ganhar: jogador A.";
 }
 
 // What assistive technologies are told of one throw, in the order the window
-// is read, ending in the announcement a screen reader speaks; "TERMINAR"
-// withdraws it with the results where a notification keeps it.
+// is read, and then, once, the announcement a screen reader speaks, whether
+// Qt sends it as an announcement or through a notification; nothing of it is
+// left to be read, or seen, once "TERMINAR" clears the results.
 void TestJanelas::eventosDeUmLancamento() {
     QFETCH(QString, nomeA);
     QFETCH(QList<int>, faces);
@@ -782,24 +743,39 @@ void TestJanelas::eventosDeUmLancamento() {
     ControloDe<QPushButton>(Jogo(), "CmdGerar1")->setFocus();
 
 #ifndef VELKARO_PLATAFORMA_PRIVADA
-    QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
+    SEM_PLATAFORMA_PRIVADA();
 #else
     QStringList ouvidos;
+    QStringList anuncios;
     {
         const Ouvinte ouvinte;
         QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
-        ouvidos = Ouvinte::Eventos();
+        // The announcement's own events (Qt 6.8 sends one, before it the
+        // notification box's) come after every control's.
+        bool anunciando = false;
+        for (const QString& e : Ouvinte::Eventos()) {
+            const bool doAnuncio = e.startsWith("anuncio ") || e.contains(" Notificacao ");
+            QVERIFY2(doAnuncio || !anunciando, qPrintable(Ouvinte::Eventos().join('|')));
+            anunciando = anunciando || doAnuncio;
+            if (!doAnuncio) ouvidos << e;
+        }
+        anuncios = Ouvinte::Anuncios();
     }
     QTEST(ouvidos, "ouvidos");
+    QFETCH(QString, anuncio);
+    QCOMPARE(anuncios, QStringList{anuncio});
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    auto* aviso = Jogo().findChild<QWidget*>("Notificacao");
-    QVERIFY(aviso && aviso->isVisible());
-    QCOMPARE(QAccessible::queryAccessibleInterface(aviso)->role(), QAccessible::Notification);
-    QVERIFY(aviso->size().isEmpty());
+    const auto notificacoes = [] {
+        QList<QWidget*> n;
+        for (QWidget* w : Jogo().findChildren<QWidget*>()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            if (a && a->role() == QAccessible::Notification) n << w;
+        }
+        return n;
+    };
+    for (QWidget* w : notificacoes()) QVERIFY(w->size().isEmpty());  // nothing to see
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
-    QVERIFY(!aviso->isVisible());
-#endif
+    for (QWidget* w : notificacoes()) QVERIFY(!w->isVisible());
 #endif
 }
 

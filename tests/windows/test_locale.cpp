@@ -23,13 +23,7 @@ void TestLocale::separadorDoUtilizador() {
     QVERIFY2(esperado.size() == 1, "VELKARO_SEPARADOR_ESPERADO must name one character");
     // The tests' fixture pins the C locale; here the program keeps the user's.
     QLocale::setDefault(QLocale::system());
-    gerador.faces = {3, 3, 4, 1, 1, 1, 1, 1, 2};
-    QVERIFY(NovoJogo());
-    for (int i = 0; i < 3; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
-    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
-    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text4")->text(), "33" + esperado + "33");
-    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text5")->text(), QString("0"));
-    QCOMPARE(ControloDe<QLineEdit>(Form1(), "Text1")->text(), QString("3"));
+    QCOMPARE(UmPontoEmTres(), QStringList({"3", "33" + esperado + "33", "0"}));
 }
 
 QTEST_MAIN(TestLocale)

@@ -17,6 +17,7 @@
 
 #include "apoio.h"
 #include "lugar.h"
+#include "ouvinte.h"
 #include "velkaro/recursos.h"
 
 using namespace velkaro::janelas;
@@ -44,7 +45,7 @@ private slots:
     void janelasDoJogoNoEcra();
     void voltaOndeEstava();
     void colocadaPelaPlataforma();
-    void cleanup() { apoio::Acabar(); }
+    void cleanup();
 };
 
 namespace {
@@ -109,6 +110,14 @@ bool TodosCabem(qreal fator, const QMargins& m, const Ecra& e) {
 }
 
 }  // namespace
+
+// The whole screen back, also after a test that failed on a smaller one.
+void TestLugar::cleanup() {
+#ifdef VELKARO_PLATAFORMA_PRIVADA
+    QVERIFY(apoio::RestaurarEcra());
+#endif
+    apoio::Acabar();
+}
 
 void TestLugar::dentroDaArea_data() {
     QTest::addColumn<QRect>("cliente");
@@ -198,6 +207,7 @@ void TestLugar::fatorQueCabe_data() {
     QTest::newRow("1024x768 Xft.dpi 192") << QRect(0, 0, 512, 384) << 2.0 << dpi192 << true;
     QTest::newRow("frame not seen yet") << QRect(0, 0, 853, 480) << 1.5 << QMargins() << true;
     QTest::newRow("below a panel") << QRect(0, 27, 1280, 693) << 1.0 << a1 << false;
+    QTest::newRow("640x480 @2") << QRect(0, 0, 320, 240) << 2.0 << a2 << true;
     // clang-format on
 }
 
@@ -242,21 +252,27 @@ void TestLugar::primeiraJanela() {
     EsquecerLugares();
 }
 
-// The program's windows at a factor below 1 and back: sizes, places, fonts
-// and pictures scale together, and at factor 1 every pixel is as before.
+// The program's windows at a factor below 1 and back, chosen anew as the
+// screen changes while they are shown: sizes, places, fonts and pictures
+// scale together, and at factor 1 every pixel is as before.
 void TestLugar::janelasAoFator() {
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    SEM_PLATAFORMA_PRIVADA();
+#else
     apoio::Comecar();
     ESPERAR_VERIFY(Inicio().windowHandle()->isExposed());
     ESPERAR_VERIFY(Inicio().QuadroPreparado());
     const QImage antes = Inicio().grab().toImage();
     QCOMPARE(FatorDasJanelas(), 1.0);
 
-    // A layout twice as large as the screen: the factor is a half.
-    AjustarAosEcras({QSize(1600, 1600)}, nullptr);
+    // The rules' 680 pixels and their frame on a screen 344 wide: the factor
+    // is a half.
+    QVERIFY(apoio::MudarEcra(QSize(344, 800)));
+    ESPERAR_VERIFY(FatorDasJanelas() < 1);
     const qreal fator = FatorDasJanelas();
-    QVERIFY(fator >= 0.5 && fator < 0.501);
-    Inicio().Reescalar();
-    QCOMPARE(Inicio().size(), QSize(225, 180));
+    QVERIFY2(fator >= 0.5 && fator < 0.501, qPrintable(QString::number(fator)));
+    ESPERAR_COMPARE(Inicio().size(), QSize(225, 180));
+    QVERIFY(QuadroDentro(Inicio()));
     QCOMPARE(apoio::ControloDe<QPushButton>(Inicio(), "CmdJogar")->geometry(),
              QRect(72, 52, 85, 21));
     QCOMPARE(apoio::ControloDe<QPushButton>(Inicio(), "CmdJogar")->font().pointSizeF(),
@@ -285,11 +301,13 @@ void TestLugar::janelasAoFator() {
     QVERIFY2(diferenca(fundoAMetade) < 12, qPrintable(QString::number(diferenca(fundoAMetade))));
     QVERIFY(diferenca(fundo) > 3 * diferenca(fundoAMetade));
 
-    AjustarAosEcras({QSize(100, 100)}, nullptr);
-    QCOMPARE(FatorDasJanelas(), 1.0);
-    Inicio().Reescalar();
-    QCOMPARE(Inicio().geometry(), QRect(263, 158, 450, 359));
+    // Back on the whole screen, where the smaller one had moved it.
+    QVERIFY(apoio::MudarEcra(QSize(800, 800)));
+    ESPERAR_COMPARE(FatorDasJanelas(), 1.0);
+    ESPERAR_COMPARE(Inicio().size(), QSize(450, 359));
+    QVERIFY(QuadroDentro(Inicio()));
     QCOMPARE(Inicio().grab().toImage(), antes);
+#endif
 }
 
 // A die's box takes its picture's size (65x67 in a border of 2) at the

@@ -23,11 +23,13 @@ struct Depois {
     QString legenda = "JOGAR";  // of CmdJogar
     QString jogadas{};          // the record's plays, as shown
     QString pont{};             // TxtPont
+    QString pont2{};            // TxtPont2
     QString lblJog1{};
     int perguntas = 0;  // input dialogs opened
     int mensagens = 0;  // message boxes opened
     bool form1Existe = false;
     int fins = 0;  // times the program was ended
+    QString frente{};  // the window in front, where the row says
 };
 
 }  // namespace
@@ -137,7 +139,7 @@ void TestNavegacao::primeiroClique() {
         QTEST(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Entrada)), "perguntas");
         QTEST(fins, "fins");
         QCOMPARE(LegendaJogar(), QString("JOGAR"));
-        QTest::qWait(50);
+        CorrerFila();
     }
 }
 
@@ -149,20 +151,21 @@ void TestNavegacao::cliques_data() {
     const QStringList dois{"Ana", "Rui"};
     const QStringList quatro{"Ana", "Rui", "Eva", "Leo"};
     const QString a = "JOGADOR A:  " + Isolado("Ana");
-    // Every throw of the scripted dice sums 10: one point for player A.
+    // The scripted dice score for A, then B, then nobody, over and over; the
+    // names are asked in turn.
     // clang-format off
     QTest::newRow("JOGAR begins a match") << "jogar" << dois
         << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = a, .perguntas = 2};
-    QTest::newRow("LANÇAR twice") << "jogar lancar lancar" << dois
-        << Depois{.visiveis = "Jogo", .jogadas = "2", .pont = "2", .lblJog1 = a, .perguntas = 2};
+    QTest::newRow("LANÇAR three times") << "jogar lancar lancar lancar" << dois
+        << Depois{.visiveis = "Jogo", .jogadas = "3", .pont = "1", .pont2 = "1", .lblJog1 = a, .perguntas = 2};
     QTest::newRow("game MENU pauses") << "jogar lancar jogo.menu" << dois
         << Depois{.visiveis = "Inicio", .legenda = "CONTINUAR", .jogadas = "1", .pont = "1", .lblJog1 = a, .perguntas = 2};
     QTest::newRow("CONTINUAR resumes without asking") << "jogar lancar jogo.menu jogar lancar" << dois
-        << Depois{.visiveis = "Jogo", .legenda = "CONTINUAR", .jogadas = "2", .pont = "2", .lblJog1 = a, .perguntas = 2};
+        << Depois{.visiveis = "Jogo", .legenda = "CONTINUAR", .jogadas = "2", .pont = "1", .pont2 = "1", .lblJog1 = a, .perguntas = 2};
     QTest::newRow("TERMINAR with plays") << "jogar lancar terminar" << dois
-        << Depois{.visiveis = "Jogo+Form1", .jogadas = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+        << Depois{.visiveis = "Jogo+Form1", .jogadas = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true, .frente = "Form1"};
     QTest::newRow("TERMINAR twice") << "jogar lancar terminar terminar" << dois
-        << Depois{.visiveis = "Jogo+Form1", .jogadas = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+        << Depois{.visiveis = "Jogo+Form1", .jogadas = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true, .frente = "Form1"};
     QTest::newRow("TERMINAR without plays, new match") << "jogar terminar" << dois
         << Depois{.visiveis = "Inicio", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .mensagens = 1};
     QTest::newRow("then JOGAR asks again") << "jogar terminar jogar" << quatro
@@ -175,14 +178,18 @@ void TestNavegacao::cliques_data() {
         << Depois{.visiveis = "Inicio", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
     QTest::newRow("new match after the statistics") << "jogar lancar terminar form1.menu jogar" << quatro
         << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  " + Isolado("Eva"), .perguntas = 4, .form1Existe = true};
+    QTest::newRow("a new match shows nothing of the last throw") << "jogar lancar terminar lancar form1.menu jogar" << quatro
+        << Depois{.visiveis = "Jogo", .jogadas = "0", .lblJog1 = "JOGADOR A:  " + Isolado("Eva"), .perguntas = 4, .form1Existe = true};
     QTest::newRow("LANÇAR while the statistics show") << "jogar lancar terminar lancar" << dois
-        << Depois{.visiveis = "Jogo+Form1", .jogadas = "2", .pont = "2", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+        << Depois{.visiveis = "Jogo+Form1", .jogadas = "2", .pont2 = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true, .frente = "Jogo"};
+    QTest::newRow("TERMINAR again brings the statistics to the front") << "jogar lancar terminar lancar terminar" << dois
+        << Depois{.visiveis = "Jogo+Form1", .jogadas = "2", .lblJog1 = a, .perguntas = 2, .form1Existe = true, .frente = "Form1"};
     QTest::newRow("game MENU while the statistics show") << "jogar lancar terminar jogo.menu" << dois
         << Depois{.visiveis = "Inicio+Form1", .legenda = "CONTINUAR", .jogadas = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
     QTest::newRow("CONTINUAR after the statistics' MENU") << "jogar lancar terminar jogo.menu form1.menu jogar" << dois
         << Depois{.visiveis = "Jogo", .legenda = "CONTINUAR", .jogadas = "0", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
     QTest::newRow("and the ended match goes on") << "jogar lancar terminar jogo.menu form1.menu jogar lancar" << dois
-        << Depois{.visiveis = "Jogo", .legenda = "CONTINUAR", .jogadas = "1", .pont = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
+        << Depois{.visiveis = "Jogo", .legenda = "CONTINUAR", .jogadas = "1", .pont2 = "1", .lblJog1 = a, .perguntas = 2, .form1Existe = true};
     QTest::newRow("rules from the new menu") << "regras" << dois
         << Depois{.visiveis = "Ins"};
     QTest::newRow("rules MENU keeps JOGAR") << "regras ins.menu" << dois
@@ -208,6 +215,7 @@ void TestNavegacao::cliques() {
     QFETCH(Depois, depois);
     for (const QString& nome : nomes) Guiao::Responder(nome);
     for (int i = 0; i < 4; ++i) Guiao::AceitarMensagem();
+    gerador.faces = {3, 3, 4, 3, 3, 3, 1, 1, 1};  // 10, 9, 3
 
     QVERIFY(Percorrer(passos));
 
@@ -215,13 +223,15 @@ void TestNavegacao::cliques() {
     QCOMPARE(LegendaJogar(), depois.legenda);
     QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), depois.jogadas);
     QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont")->text(), depois.pont);
+    QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont2")->text(), depois.pont2);
+    if (!depois.frente.isEmpty()) QCOMPARE(NaFrente(), depois.frente);
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), depois.lblJog1);
     QCOMPARE(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Entrada)), depois.perguntas);
     QCOMPARE(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Mensagem)), depois.mensagens);
     QCOMPARE(Existe(NomeDeJanela::Form1), depois.form1Existe);
     QCOMPARE(fins, depois.fins);
     QCOMPARE(Guiao::SemResposta(), std::size_t{0});
-    // Counters never pass the plays.
+    // Counters never pass the plays, throws for nobody among them.
     const auto& p = APartida();
     QVERIFY(p.VitoriasA.value_or(0) + p.VitoriasB <= p.Jogadas.value_or(0));
 }

@@ -9,8 +9,11 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "apoio.h"
+#include "lugar.h"
 #include "nomes.h"
 #include "ouvinte.h"
 
@@ -92,6 +95,54 @@ const std::array<Lugar, 2> Rotulos = {{
     {[] { return ControloDe<QLabel>(Form1(), "Lblja"); }, "(", ")"},
 }};
 
+// A name of wide letters, then blanks of Unicode's several widths, whose text
+// in `rotulo` is exactly as wide as the label leaves its text: not a 64th of
+// a pixel to spare. Empty if no such name is found.
+QString NomeJusto(const QLabel* rotulo, const QString& antes, const QString& depois) {
+    const QFontMetricsF metrica(rotulo->font());
+    const int recuo =
+        rotulo->frameWidth() > 0 ? rotulo->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    const qreal largura = rotulo->contentsRect().width() - recuo;
+    const auto largo = [&](const QString& n) {
+        return metrica.horizontalAdvance(antes + Mostrado(n) + depois);
+    };
+    // Advances are whole 64ths of a pixel; which sums of the blanks' are there?
+    QList<QChar> brancos;
+    QList<int> passos;
+    for (char16_t c = u'\u2000'; c <= u'\u200A'; ++c) {
+        const qreal a = metrica.horizontalAdvance(QString(QChar(c))) * 64;
+        if (a >= 1 && a == std::floor(a)) {
+            brancos << QChar(c);
+            passos << static_cast<int>(a);
+        }
+    }
+    QString letras;
+    while (largo(letras + u'M') <= largura) letras += u'M';
+    for (; !letras.isEmpty(); letras.chop(1)) {
+        const qreal falta = (largura - largo(letras)) * 64;
+        if (falta != std::floor(falta)) continue;
+        // The blank that ends each sum, from the shortest sums up.
+        const int alvo = static_cast<int>(falta);
+        std::vector<int> ultimo(static_cast<std::size_t>(alvo) + 1, -1);
+        std::vector<bool> alcancado(static_cast<std::size_t>(alvo) + 1, false);
+        alcancado[0] = true;
+        for (int soma = 1; soma <= alvo; ++soma) {
+            for (qsizetype b = 0; b < passos.size() && !alcancado[std::size_t(soma)]; ++b) {
+                if (passos[b] <= soma && alcancado[std::size_t(soma - passos[b])]) {
+                    alcancado[std::size_t(soma)] = true;
+                    ultimo[std::size_t(soma)] = static_cast<int>(b);
+                }
+            }
+        }
+        if (!alcancado[std::size_t(alvo)]) continue;
+        QString nome = letras;
+        for (int soma = alvo; soma > 0; soma -= passos[ultimo[std::size_t(soma)]])
+            nome += brancos[ultimo[std::size_t(soma)]];
+        if (largo(nome) == largura) return nome;
+    }
+    return {};
+}
+
 // Starts a match with `nome` for player A, scores a point for A and ends the
 // match, so that every control that shows A's name shows it.
 [[nodiscard]] bool MostrarEmTodaParte(const QString& nome) {
@@ -129,7 +180,7 @@ class TestNomes : public QObject {
 
 private slots:
     void init() { Comecar(); }
-    void cleanup() { Acabar(); }
+    void cleanup();
 
     void umaLinha_data();
     void umaLinha();
@@ -138,7 +189,15 @@ private slots:
     void nomeVazio();
     void caixasDeNome_data();
     void caixasDeNome();
+    void depoisDeMudarOEcra();
 };
+
+void TestNomes::cleanup() {
+#ifdef VELKARO_PLATAFORMA_PRIVADA
+    QVERIFY(RestaurarEcra());
+#endif
+    Acabar();
+}
 
 void TestNomes::umaLinha_data() {
     QTest::addColumn<QString>("nome");
@@ -148,7 +207,8 @@ void TestNomes::umaLinha_data() {
     QTest::newRow("100000 letters") << QString(100000, u'x');
     QTest::newRow("right to left, short") << "שרה";
     QTest::newRow("right to left, long") << "محمد بن عبد الله بن عبد المطلب الهاشمي القرشي";
-    // Names that fill each label exactly, and one letter more.
+    // Names that fill each label exactly, to the 64th of a pixel, and one
+    // blank more.
     QTest::newRow("fills a label") << "=fits";
     QTest::newRow("one letter over") << "=over";
 }
@@ -163,12 +223,8 @@ void TestNomes::umaLinha() {
         const QLabel* r = lugar.rotulo();
         QString n = nome;
         if (n.startsWith(u'=')) {
-            // The longest name of wide letters, then hair spaces, whose text
-            // still fits this label: within a pixel of its edge.
-            n.clear();
-            for (const QChar c : {QChar(u'M'), QChar(u'\u200A')}) {
-                while (Cabe(r, lugar.antes + Mostrado(n + c) + lugar.depois)) n += c;
-            }
+            n = NomeJusto(r, lugar.antes, lugar.depois);
+            QVERIFY2(!n.isEmpty(), qPrintable(r->objectName() + ": no name fills it exactly"));
             if (nome == "=over") n += u'\u200A';
         }
         QVERIFY(MostrarEmTodaParte(n));
@@ -275,12 +331,6 @@ void TestNomes::isolado() {
         {ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(),
          ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->font(), "", ""},
     };
-#ifdef VELKARO_PLATAFORMA_PRIVADA
-    // The announcement of the throw names A twice.
-    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) +
-                                ". A ganhar: " + Isolado(mostrado) + "."),
-             qPrintable(anunciado));
-#endif
     for (const Controlo& c : controlos) {
         const QString onde = c.antes + "…" + c.depois + ": " + c.texto;
         QCOMPARE(c.texto, c.antes + Isolado(mostrado) + c.depois);
@@ -304,6 +354,14 @@ void TestNomes::isolado() {
             }
         }
     }
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    SEM_PLATAFORMA_PRIVADA();
+#else
+    // The announcement of the throw names A twice.
+    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) +
+                                ". A ganhar: " + Isolado(mostrado) + "."),
+             qPrintable(anunciado));
+#endif
 }
 
 // An empty name has nothing to isolate: the labels read as they always did.
@@ -365,6 +423,52 @@ void TestNomes::caixasDeNome() {
                          qPrintable(onde));
         }
     }
+}
+
+// A name shortened for one screen is shortened anew for another: in its box,
+// laid out at the windows' new factor, and for a screen reader, within half
+// the new screen.
+void TestNomes::depoisDeMudarOEcra() {
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    SEM_PLATAFORMA_PRIVADA();
+#else
+    const QString nome = "Começo" + QString(2000, u'x');
+    const auto dito = [] {
+        const QString a = Ouvinte::Anunciado();
+        const qsizetype de = a.indexOf("Jogador A, ") + 11;
+        return a.mid(de, a.indexOf(", vitórias") - de);
+    };
+    const auto cabe = [](const QString& texto, int largura) {
+        return QFontMetricsF(QToolTip::font()).horizontalAdvance(texto) <= largura;
+    };
+    {
+        const Ouvinte ouvinte;
+        QVERIFY(MostrarEmTodaParte(nome));
+        QVERIFY2(dito().endsWith(QString(Reticencias) + FimDeIsolar) && cabe(dito(), 400) &&
+                     !cabe(dito(), 172),
+                 qPrintable(dito()));
+    }
+    QVERIFY(Percorrer("lancar"));
+    QVERIFY(MudarEcra(QSize(344, 800)));
+    QVERIFY(QTest::qWaitFor([] { return FatorDasJanelas() < 1; }));
+    QVERIFY(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), nome));
+    // As the windows show it when the program starts on that screen.
+    const auto mostrados = [] {
+        return QStringList{ControloDe<QLabel>(Jogo(), "LblJog1")->text(),
+                           ControloDe<QLabel>(Form1(), "Lblja")->text()} +
+               TextosDe(Jogo(), {"TxtVencedor", "TxtGanhar"});
+    };
+    const QStringList depois = mostrados();
+    {
+        const Ouvinte ouvinte;
+        QVERIFY(Percorrer("terminar"));
+        QVERIFY2(cabe(dito(), 172), qPrintable(dito()));
+    }
+    Acabar();
+    Comecar();
+    QVERIFY(MostrarEmTodaParte(nome) && Percorrer("lancar"));
+    QCOMPARE(mostrados(), depois);
+#endif
 }
 
 QTEST_MAIN(TestNomes)

@@ -2,9 +2,11 @@
 // The conversions from layout values: twips, points, &H..& colours, font
 // faces and UTF-8 texts.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPalette>
 #include <QTest>
+#include <algorithm>
 
 #include "unidades.h"
 
@@ -16,6 +18,7 @@ class TestUnidades : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
     void retangulos_data();
     void retangulos();
     void pontos_data();
@@ -140,10 +143,12 @@ void TestUnidades::faceInstalada_data() {
     QTest::addColumn<QStringList>("escolhidas");
     const QString nenhuma = QStringLiteral("Face Que Nao Existe");
     const QString outra = QStringLiteral("Outra Face Que Nao Existe");
-    QTest::newRow("first installed") << QStringList{"Liberation Sans", "DejaVu Sans"}
-                                     << QStringList{"Liberation Sans"};
-    QTest::newRow("first missing") << QStringList{nenhuma, "Liberation Serif", "Liberation Sans"}
-                                   << QStringList{"Liberation Serif"};
+    // Two faces this machine has, whichever they are.
+    const QStringList instaladas = QFontDatabase::families();
+    QVERIFY2(instaladas.size() >= 2, "fewer than two font families installed");
+    const QString uma = instaladas[0], segunda = instaladas[1];
+    QTest::newRow("first installed") << QStringList{uma, segunda} << QStringList{uma};
+    QTest::newRow("first missing") << QStringList{nenhuma, segunda, uma} << QStringList{segunda};
     QTest::newRow("none installed") << QStringList{nenhuma, outra} << QStringList{nenhuma, outra};
 }
 
@@ -159,11 +164,26 @@ void TestUnidades::faceInstalada() {
 }
 
 void TestUnidades::faceInstaladaDasSubstitutas() {
-    // Every stand-in the table names first is installed here: the font stays.
-    const QFont padrao = FontePadrao();
-    QCOMPARE(FaceInstalada(padrao), padrao);
-    const QFont roteiro = Fonte({"Script MT Bold", 12, false});
-    QCOMPARE(FaceInstalada(roteiro), roteiro);
+    // A font whose stand-in is installed stays as it is; otherwise it gets the
+    // first installed face of the table's, at the same size and weight, or
+    // all of them where none is.
+    const QStringList instaladas = QFontDatabase::families();
+    const auto instalada = [&](const QString& f) {
+        return instaladas.contains(f, Qt::CaseInsensitive);
+    };
+    for (const QFont& fonte : {FontePadrao(), Fonte({"Script MT Bold", 12, false})}) {
+        const QFont escolhida = FaceInstalada(fonte);
+        const QString onde = fonte.families().join(',') + " -> " + escolhida.families().join(',');
+        QVERIFY2(!instalada(fonte.families().first()) || escolhida == fonte, qPrintable(onde));
+        QVERIFY2(escolhida.families().size() > 1 || instalada(escolhida.families().first()),
+                 qPrintable(onde));
+        QVERIFY2(
+            escolhida.families().size() == 1 ||
+                std::none_of(escolhida.families().begin(), escolhida.families().end(), instalada),
+            qPrintable(onde));
+        QCOMPARE(escolhida.pixelSize(), fonte.pixelSize());
+        QCOMPARE(escolhida.bold(), fonte.bold());
+    }
     // A family the table does not start with, or a font of several, is left alone.
     QFont outra;
     outra.setFamilies({"Arimo"});
