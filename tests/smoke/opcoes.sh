@@ -63,6 +63,26 @@ three_cases() {
 
 three_cases "no display"
 
+# Help or version that cannot be written: one line on standard error, status 1.
+for arg in --help --version; do
+    for to in full closed; do
+        if [ "$to" = full ]; then
+            env -u DISPLAY "$game" "$arg" >/dev/full 2>"$work/err" </dev/null && status=0 || status=$?
+        else
+            env -u DISPLAY "$game" "$arg" >&- 2>"$work/err" </dev/null && status=0 || status=$?
+        fi
+        err=$(cat "$work/err")
+        if [ "$status" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] &&
+            [[ $err == "velkaro: não foi possível escrever "* ]]; then
+            echo "PASS ($arg to a $to output): status $status: $err"
+        else
+            echo "FAIL ($arg to a $to output): status $status, standard error:" >&2
+            echo "$err" >&2
+            failed=1
+        fi
+    done
+done
+
 start_xvfb "$work" || {
     echo "FAIL: no Xvfb server" >&2
     exit 1
