@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "acessibilidade.h"
+#include "esquema.h"
 #include "janela.h"
 #include "lugar.h"
 

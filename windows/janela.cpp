@@ -14,8 +14,8 @@
 #include "acessibilidade.h"
 #include "controlos.h"
 #include "lugar.h"
+#include "manipulador.h"
 #include "nomes.h"
-#include "sessao.h"
 
 namespace velkaro::janelas {
 namespace {

@@ -7,8 +7,9 @@
 //   bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] PROGRAM TITLE A A_TITLE C C_TITLE
 //
 // -v keeps the children's output; -d saves /proc/<pid>/smaps of each program's
-// last run, at the moment of mapping, as DIR/<program>.smaps, to see where the
-// memory goes.
+// last run, at the moment of mapping and at the first frame, as
+// DIR/<program>.smaps and DIR/<program>.frame.smaps, to see where the memory
+// goes.
 //
 // Needs DISPLAY to name an X server with the DAMAGE extension, with or without
 // a window manager (run-startup.sh starts Xvfb, a session bus and openbox).
@@ -339,6 +340,8 @@ Sample runOnce(Display& display, const Program& program, const Options& opt,
     kill(pid, SIGSTOP);
     waitpid(pid, &status, WUNTRACED);
     s.frameRssKiB = readMemory(pid).rssKiB;
+    if (keepSmaps && !opt.smapsDir.empty())
+        saveSmaps(pid, opt.smapsDir + "/" + program.label + ".frame.smaps");
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return s;
