@@ -5,8 +5,12 @@
 namespace velkaro::janelas {
 
 // What the desktop's platform theme loads and this program never uses is left
-// out, and where no session bus is named, the user's own bus is the only one
-// asked for: none is started. The user's own settings win.
+// out; where no session bus is named, the user's own bus is the only one
+// asked for: none is started; and where the runtime folder will not do, Qt is
+// kept from making one. The user's own settings win. Nothing is written.
 void PrepararAmbiente();
+// Once the application exists: what was set only for its construction is the
+// user's again.
+void AmbienteDepoisDoArranque();
 
 }  // namespace velkaro::janelas

@@ -57,6 +57,7 @@ int Executar(int argc, char** argv) {
     // Without a display the program says so in one line and ends with status 1.
     VigiarArranque(argc, argv);
     QApplication aplicacao(argc, argv);
+    AmbienteDepoisDoArranque();
     ArranqueFeito();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velkaro.Velkaro"));
     // The program ends only by SAIR (or the start window's close button);

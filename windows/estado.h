@@ -18,10 +18,10 @@
 // | the application's window icon (Qt's)           | `arranque`      | QApplication::setWindowIcon
 // |
 //
-// Set once for the process, and never reset: Qt's message handler and what it
-// holds back at start-up (`ecra`), the filter of destroyed windows
-// (`destruidas`), the accessibility factories (`acessibilidade`), and the
-// Wayland shell of the dialogs (`modal`).
+// Set once for the process, and never reset: the environment Qt starts with
+// (`ambiente`), Qt's message handler and what it holds back at start-up
+// (`ecra`), the filter of destroyed windows (`destruidas`), the accessibility
+// factories (`acessibilidade`), and the Wayland shell of the dialogs (`modal`).
 #pragma once
 
 namespace velkaro::janelas {
