@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "ambiente.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace velkaro::janelas {
@@ -18,6 +22,10 @@ namespace {
 // there on every Linux system, that Qt refuses as a runtime folder, and in
 // which no one can make another.
 constexpr char SemPasta[] = "/proc";
+
+// A whole match, dialogs and statistics included, opens 13 descriptors beside
+// the three standard ones; a few more for the accessibility bus or Wayland.
+constexpr rlim_t DescritoresPrecisos = 16;
 
 bool pastaFingida = false;
 QByteArray temporariaDoUtilizador;  // TMPDIR as the user set it
@@ -115,6 +123,28 @@ void PrepararAmbiente() {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", EnderecoDoBarramentoDoUtilizador(qgetenv("XDG_RUNTIME_DIR")));
     EscolherPastaDeExecucao();
+}
+
+bool DescritoresBastam() {
+    rlimit limite{};
+    if (getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) return true;
+    // Counted without opening one: a folder listing would take a descriptor.
+    rlim_t abertos = 0;
+    const rlim_t ate = std::min<rlim_t>(limite.rlim_cur, 4096);
+    for (rlim_t d = 0; d < ate; ++d) {
+        if (fcntl(static_cast<int>(d), F_GETFD) != -1) ++abertos;
+    }
+    const rlim_t precisos = abertos + DescritoresPrecisos;
+    if (limite.rlim_cur >= precisos) return true;
+    rlimit maior = limite;
+    maior.rlim_cur = std::min(precisos, limite.rlim_max);
+    if (maior.rlim_cur >= precisos && setrlimit(RLIMIT_NOFILE, &maior) == 0) return true;
+    std::fprintf(stderr,
+                 "velkaro: o limite de ficheiros abertos (%llu, ulimit -n) é pequeno demais; "
+                 "o jogo precisa de %llu.\n",
+                 static_cast<unsigned long long>(limite.rlim_cur),
+                 static_cast<unsigned long long>(precisos));
+    return false;
 }
 
 void AmbienteDepoisDoArranque() {

@@ -88,10 +88,24 @@ start_xvfb "$work" || {
     exit 1
 }
 three_cases "display $DISPLAY"
+# Too few file descriptors: one line and status 1, and no window.
+(
+    ulimit -n 8
+    exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$game" >"$work/out" 2>"$work/err" </dev/null
+) && status=0 || status=$?
+err=$(cat "$work/err")
+if [ "$status" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ ! -s "$work/out" ] &&
+    [[ $err == "velkaro: o limite de ficheiros abertos (8, ulimit -n) é pequeno demais; o jogo precisa de "* ]]; then
+    echo "PASS (ulimit -n 8): status $status: $err"
+else
+    echo "FAIL (ulimit -n 8): status $status, standard error:" >&2
+    echo "$err" >&2
+    failed=1
+fi
 # Nothing of those three reached the server.
 windows=$(xwininfo -root -children 2>/dev/null | grep -c '^ *0x' || true)
 [ "$windows" -eq 0 ] || {
-    echo "FAIL: $windows windows on the server after the three cases" >&2
+    echo "FAIL: $windows windows on the server after the three cases and ulimit -n 8" >&2
     failed=1
 }
 
