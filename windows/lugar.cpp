@@ -276,6 +276,8 @@ bool GuardaDoLugar::eventFilter(QObject* objeto, QEvent* evento) {
     } else if (objeto == janela_ && !evento->spontaneous()) {
         if (evento->type() == QEvent::Show) AoMostrar();
         if (evento->type() == QEvent::Hide) aoEsconder_ = janela_->geometry().topLeft();
+    } else if (objeto == janela_->windowHandle() && evento->type() == QEvent::Show) {
+        AoMostrarNativa();
     } else if (objeto == janela_->windowHandle() && evento->type() == QEvent::Expose &&
                porAjustar_ && janela_->windowHandle()->isExposed()) {
         AoExpor();
@@ -303,6 +305,16 @@ void GuardaDoLugar::AoMostrar() {
         vigiaExposicao_ = true;
     }
     ReavaliarEmBreve();
+}
+
+// Sent after Qt gave the first window its place and size from the command
+// line (-qwindowgeometry, -geometry), and before the window maps: whatever
+// was asked, the window maps inside the screen, no larger than its area.
+void GuardaDoLugar::AoMostrarNativa() {
+    QWindow* nativa = janela_->windowHandle();
+    const QRect dada = nativa->geometry();
+    const QRect dentro = Conter(dada, vigia().margens);
+    if (dentro != dada) nativa->setGeometry(dentro);
 }
 
 // Once the window is exposed the window manager has framed it, but it may
@@ -338,8 +350,20 @@ void GuardaDoLugar::AoExpor() {
     });
 }
 
+// Inside the area; a size other than the one the program gave (asked on the
+// command line) no larger than the area either.
+QRect GuardaDoLugar::Conter(const QRect& cliente, const QMargins& moldura) const {
+    const Ecra ecra = EcraDe(*EcraDaJanela(*janela_, cliente));
+    QRect c = cliente;
+    if (c.size() != tamanhoPedido_) {
+        const QSize maior = ecra.area.size().shrunkBy(moldura).expandedTo(QSize(1, 1));
+        c.setSize(c.size().boundedTo(maior));
+    }
+    return DentroDaArea(c, moldura, ecra);
+}
+
 void GuardaDoLugar::Colocar(const QRect& cliente, const QMargins& moldura) {
-    const QRect dentro = DentroDaArea(cliente, moldura, EcraDe(*EcraDaJanela(*janela_, cliente)));
+    const QRect dentro = Conter(cliente, moldura);
     if (janela_->geometry() == dentro) return;
     janela_->setGeometry(dentro);
     movida_ = janela_->isVisible();

@@ -82,7 +82,9 @@ protected:
 
 private:
     void AoMostrar();
+    void AoMostrarNativa();
     void AoExpor();
+    QRect Conter(const QRect& cliente, const QMargins& moldura) const;
     void Colocar(const QRect& cliente, const QMargins& moldura);
 
     QWidget* janela_;
