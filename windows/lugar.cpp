@@ -161,12 +161,55 @@ void ReavaliarEmBreve() {
     QTimer::singleShot(0, v.ligacoes, &Reavaliar);
 }
 
+// A window Qt placed (a dialog), moved the least that puts its whole frame
+// inside its screen's area.
+void PorDentro(QWidget& janela) {
+    QMargins moldura = Margens(janela);
+    if (moldura.isNull()) moldura = vigia().margens;
+    const QRect cliente = janela.geometry();
+    const QRect dentro = DentroDaArea(cliente, moldura, EcraDe(*EcraDaJanela(janela, cliente)));
+    if (dentro != cliente) janela.setGeometry(dentro);
+}
+
+// After a screen changed, every visible window and dialog is put back inside
+// it: a modal dialog out of reach would block every window. Window managers
+// do not all do it (openbox does not), and some state the new work area, or
+// take a move, only a little later: once now, once after a pause.
+void TodasPorDentro() {
+    if (PlataformaColocaAsJanelas()) return;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        const Qt::WindowType tipo = janela->windowType();
+        if (!janela->isVisible() || janela->isMinimized() ||
+            (tipo != Qt::Window && tipo != Qt::Dialog))
+            continue;
+        GuardaDoLugar* guarda = nullptr;
+        for (QObject* filho : janela->children()) {
+            if ((guarda = dynamic_cast<GuardaDoLugar*>(filho))) break;
+        }
+        if (guarda) {
+            guarda->Recolocar();
+        } else {
+            PorDentro(*janela);
+        }
+    }
+}
+
+void TodasPorDentroEmBreve() {
+    QObject* ligacoes = vigia().ligacoes;
+    // After the factor, which may resize the windows, is chosen again.
+    QTimer::singleShot(0, ligacoes, &TodasPorDentro);
+    QTimer::singleShot(PausaFinal, ligacoes, &TodasPorDentro);
+}
+
 void VigiarEcra(QScreen* ecra) {
     QObject* ligacoes = vigia().ligacoes;
-    QObject::connect(ecra, &QScreen::availableGeometryChanged, ligacoes, &ReavaliarEmBreve);
-    QObject::connect(ecra, &QScreen::geometryChanged, ligacoes, &ReavaliarEmBreve);
+    for (const auto sinal : {&QScreen::availableGeometryChanged, &QScreen::geometryChanged}) {
+        QObject::connect(ecra, sinal, ligacoes, &ReavaliarEmBreve);
+        QObject::connect(ecra, sinal, ligacoes, &TodasPorDentroEmBreve);
+    }
     QObject::connect(ecra, &QScreen::logicalDotsPerInchChanged, ligacoes, &ReavaliarEmBreve);
     QObject::connect(ecra, &QScreen::physicalDotsPerInchChanged, ligacoes, &ReavaliarEmBreve);
+    QObject::connect(ecra, &QScreen::logicalDotsPerInchChanged, ligacoes, &TodasPorDentroEmBreve);
 }
 
 }  // namespace
@@ -227,6 +270,7 @@ void AjustarAosEcras(std::vector<QSize> clientes, std::function<void()> aoMudar)
         ReavaliarEmBreve();
     });
     QObject::connect(qApp, &QGuiApplication::screenRemoved, v.ligacoes, &ReavaliarEmBreve);
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, v.ligacoes, &TodasPorDentroEmBreve);
     QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, v.ligacoes, &ReavaliarEmBreve);
     // Chosen now, before the first window is made at it.
     v.fator = 1;

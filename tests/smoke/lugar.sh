@@ -20,6 +20,10 @@
 #       No session bus (under openbox), accessibility asked for: a whole match
 #       plays, and once the game has ended no file is left in its HOME and no
 #       process it caused (a bus daemon libdbus would launch) is still running.
+#   lugar.sh <path to velkaro> encolhe WxH WxH FACTOR
+#       The screen shrinks from the first size to the second (xrandr) under
+#       openbox while a name dialog is open, and again while the message box
+#       is: every window and dialog comes back inside the new work area.
 #   lugar.sh <path to velkaro> ambientes
 #       A table of bus and runtime-folder environments (under openbox): the
 #       game starts, shows its start window and ends by "SAIR" with status 0,
@@ -35,7 +39,7 @@ unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=SCRIPTDIR/xvfb.sh
 . "$here/xvfb.sh"
 
-usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | voltas|destruida openbox|mutter | sem-barramento | ambientes"
+usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | encolhe WxH WxH FACTOR | voltas|destruida openbox|mutter | sem-barramento | ambientes"
 game=${1:?$usage}
 mode=${2:?$usage}
 [ -x "$game" ] || {
@@ -43,7 +47,7 @@ mode=${2:?$usage}
     exit 1
 }
 case $mode in
-ecra) wm=${LUGAR_WM:-openbox} ;;
+ecra | encolhe) wm=${LUGAR_WM:-openbox} ;;
 voltas | destruida) wm=${3:?$usage} ;;
 sem-barramento | ambientes) wm=openbox ;;
 *)
@@ -51,7 +55,7 @@ sem-barramento | ambientes) wm=openbox ;;
     exit 1
     ;;
 esac
-for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop xrdb dbus-daemon "$wm"; do
+for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop xrdb xrandr dbus-daemon "$wm"; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils x11-xserver-utils dbus-daemon openbox mutter)" >&2
         exit 1
@@ -560,6 +564,72 @@ no_bus() {
     fi
 }
 
+# --- the screen shrinks under an open dialog ---------------------------------
+# set_screen WxH: Xvfb's one output takes a mode of that size (made the first
+# time), and the window manager states the new work area.
+set_screen() {
+    local w=${1%x*} h=${1#*x} end=$((SECONDS + 10)) wa
+    if ! xrandr | grep -q "^ *$1 "; then
+        xrandr --newmode "$1" 60 "$w" $((w + 1)) $((w + 2)) $((w + 3)) "$h" $((h + 1)) $((h + 2)) $((h + 3)) &&
+            xrandr --addmode screen "$1" || fail "xrandr cannot make a mode $1"
+    fi
+    xrandr --output screen --mode "$1" --fb "$1" || fail "xrandr cannot set the screen to $1"
+    while :; do
+        wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+        read -r area_x area_y area_w area_h <<<"$wa"
+        [ $((area_x + area_w)) -le "$w" ] && [ $((area_y + area_h)) -le "$h" ] && break
+        [ "$SECONDS" -lt "$end" ] || fail "the work area did not follow the screen to $1"
+        sleep 0.05
+    done
+}
+
+# every_inside WHAT: every visible window and dialog of the game, its whole
+# frame inside the work area, once the game has moved them.
+every_inside() {
+    local wid
+    sleep 0.5
+    at_rest "$game_pid" || fail "the game did not come to rest"
+    for wid in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+        [ -n "$(extents_of "$wid")" ] || continue
+        expect_inside "$wid" "$(title_of "$wid") ($wid), $1"
+    done
+}
+
+shrink() { # shrink FROM TO FACTOR
+    local inicio jogo dlg name="$1-$2@$3"
+    step="$name start-up"
+    start_game "$3"
+    echo "$1 to $2 at $3:"
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+    step="$name name dialog"
+    click "$inicio" 144 104 169 41 '"JOGAR"'
+    dlg=$(wait_new VELKARO "the name dialog A") || exit 1
+    saw "$dlg"
+    set_screen "$2"
+    every_inside "the name dialog open"
+    shot "$name-dialogo"
+    set_screen "$1"
+    answer "$dlg"
+    dlg=$(wait_new VELKARO "the name dialog B") || exit 1
+    saw "$dlg"
+    answer "$dlg"
+    jogo=$(wait_new VELKARO "the game window") || exit 1
+    saw "$jogo"
+    step="$name message box"
+    click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
+    dlg=$(wait_new VELKARO "the message box") || exit 1
+    saw "$dlg"
+    set_screen "$2"
+    every_inside "the message box open"
+    shot "$name-mensagem"
+    answer "$dlg"
+    wait_shown "$inicio" "the start window"
+    step="$name SAIR"
+    click "$inicio" 144 200 169 41 '"SAIR"'
+    expect_exit
+}
+
 # --- bus and runtime-folder environments -------------------------------------
 # Each row: a name, then what the game's environment gets: VAR=VALUE, or -u VAR
 # to leave it unset. $W stands for a folder of the row's own, which holds a
@@ -739,6 +809,11 @@ if [ "$mode" = ecra ]; then
     step="desktop $size"
     start_desktop "$size"
     for f in "$@"; do visit_all "$size" "$f"; done
+elif [ "$mode" = encolhe ]; then
+    [ $# -eq 5 ] || fail "$usage"
+    step="desktop $3"
+    start_desktop "$3"
+    shrink "$3" "$4" "$5"
 else
     start_desktop 1280x1024
     echo "$wm:"
