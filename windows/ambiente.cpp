@@ -139,11 +139,11 @@ bool DescritoresBastam() {
     rlimit maior = limite;
     maior.rlim_cur = std::min(precisos, limite.rlim_max);
     if (maior.rlim_cur >= precisos && setrlimit(RLIMIT_NOFILE, &maior) == 0) return true;
-    std::fprintf(stderr,
-                 "velkaro: o limite de ficheiros abertos (%llu, ulimit -n) é pequeno demais; "
-                 "o jogo precisa de %llu.\n",
-                 static_cast<unsigned long long>(limite.rlim_cur),
-                 static_cast<unsigned long long>(precisos));
+    const QByteArray linha = "velkaro: o limite de ficheiros abertos (" +
+                             QByteArray::number(static_cast<qulonglong>(limite.rlim_cur)) +
+                             ", ulimit -n) é pequeno demais; o jogo precisa de " +
+                             QByteArray::number(static_cast<qulonglong>(precisos)) + ".\n";
+    std::fwrite(linha.constData(), 1, static_cast<std::size_t>(linha.size()), stderr);
     return false;
 }
 

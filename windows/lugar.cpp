@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "lugar.h"
 
+#include "moldura.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -295,7 +297,7 @@ GuardaDoLugar::GuardaDoLugar(QWidget* janela, bool posicaoManual)
 }
 
 bool GuardaDoLugar::JaMostrada() const {
-    return aoEsconder_.has_value() || janela_->isVisible();
+    return aoEsconder_.has_value() || (janela_->isVisible() && !aPedirMoldura_);
 }
 
 void GuardaDoLugar::Recolocar() {
@@ -333,6 +335,19 @@ bool GuardaDoLugar::eventFilter(QObject* objeto, QEvent* evento) {
 // comes back (mutter by its title bar's height), so the place it had is set
 // again every time; its size is the one it has now, at the windows' factor.
 void GuardaDoLugar::AoMostrar() {
+    // The first window the program shows: its frame, and with it the factor,
+    // is asked of the window manager before it maps, so that it maps once, at
+    // its final place and size.
+    if (vigia().margens.isNull() && !aoEsconder_) {
+        aPedirMoldura_ = true;
+        if (const std::optional<QMargins> m = MolduraAnunciada(*janela_)) {
+            const qreal f = janela_->devicePixelRatioF();
+            vigia().margens = QMargins(Logico(m->left(), f), Logico(m->top(), f),
+                                       Logico(m->right(), f), Logico(m->bottom(), f));
+            Reavaliar();
+        }
+        aPedirMoldura_ = false;
+    }
     std::optional<QRect> lugar;
     if (aoEsconder_) lugar = QRect(*aoEsconder_, janela_->size());
     if (!lugar && posicaoManual_) lugar = janela_->geometry();

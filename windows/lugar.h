@@ -97,6 +97,7 @@ private:
     bool movida_ = false;       // moved while on the screen, since it was shown
     bool emColocacao_ = false;  // shown, and still being placed
     QSize tamanhoPedido_;       // the size it was shown at
+    bool aPedirMoldura_ = false;  // first shown, and its frame asked for
 };
 
 }  // namespace velkaro::janelas

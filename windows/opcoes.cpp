@@ -125,9 +125,10 @@ int Responder(const LinhaDeComando& linha) {
     // is not a success, and the user is told why.
     if (std::fflush(saida) == 0 && std::ferror(saida) == 0) return 0;
     if (erro == 0) erro = errno;
-    std::fprintf(stderr, "velkaro: não foi possível escrever %s: %s.\n",
-                 linha.pedido == LinhaDeComando::Pedido::Ajuda ? "a ajuda" : "a versão",
-                 MotivoDaEscrita(erro));
+    const QByteArray aviso = QByteArray("velkaro: não foi possível escrever ") +
+                             (linha.pedido == LinhaDeComando::Pedido::Ajuda ? "a ajuda" : "a versão") +
+                             ": " + MotivoDaEscrita(erro) + ".\n";
+    std::fwrite(aviso.constData(), 1, static_cast<std::size_t>(aviso.size()), stderr);
     return 1;
 }
 

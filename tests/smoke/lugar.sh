@@ -132,6 +132,11 @@ start_desktop() {
         bus_pid=$(sed -n 2p <<<"$out")
         export DBUS_SESSION_BUS_ADDRESS
     fi
+    # A desktop's Xft.dpi is there before its window manager, whose title bar
+    # then grows with it.
+    if [ -n "${desktop_dpi:-}" ]; then
+        echo "Xft.dpi: $desktop_dpi" | xrdb -merge || fail "xrdb could not set Xft.dpi"
+    fi
     case $wm in
     openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
     mutter) mutter --x11 --replace >"$work/wm.log" 2>&1 & ;;
@@ -807,11 +812,13 @@ if [ "$mode" = ecra ]; then
     shift 3
     [ $# -gt 0 ] || fail "$usage"
     step="desktop $size"
+    [[ $1 == dpi* ]] && desktop_dpi=${1#dpi}
     start_desktop "$size"
     for f in "$@"; do visit_all "$size" "$f"; done
 elif [ "$mode" = encolhe ]; then
     [ $# -eq 5 ] || fail "$usage"
     step="desktop $3"
+    [[ $5 == dpi* ]] && desktop_dpi=${5#dpi}
     start_desktop "$3"
     shrink "$3" "$4" "$5"
 else
