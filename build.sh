@@ -4,7 +4,7 @@
 #   ./build.sh play              build and start the game
 #   ./build.sh test              build with warnings as errors and run every test
 #   ./build.sh test --sanitize   the same, built with AddressSanitizer and UBSan
-#   ./build.sh package           build the .deb package into build-package/
+#   ./build.sh package           build the Debian source and binary packages into build-package/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,6 +14,7 @@ RUN_PKGS=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-wayland l
 # What the tests and benchmarks need on top.
 TEST_PKGS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
     pkgconf libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream appstream-compose dpkg-dev file lintian
+    build-essential debhelper devscripts blhc
     x11-xserver-utils dbus-x11
     qt6-base-private-dev openbox mutter dbus-daemon)
 
@@ -31,6 +32,17 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# What debian/control says the package needs to build, as Debian's builders
+# install it.
+install_build_depends() {
+    install_missing dpkg-dev debhelper
+    dpkg-checkbuilddeps >/dev/null 2>&1 && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends ./
+}
+
 configure_and_build() {
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja "$@"
@@ -46,19 +58,20 @@ play)
 test)
     install_missing "${RUN_PKGS[@]}" "${TEST_PKGS[@]}"
     dir=build-test
-    flags=(-DVELKARO_WERROR=ON)
+    flags=(-DVELKARO_WERROR=ON) skip=()
     if [ "${2:-}" = --sanitize ]; then
         dir=build-asan
         flags+=(-DVELKARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+        # The package and play builds do not use this build's program.
+        skip=(--label-exclude packaging)
     fi
     configure_and_build "$dir" "${flags[@]}"
     # Tests get a private runtime folder and never a real display of the user's.
-    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" "${skip[@]}"
     ;;
 package)
-    install_missing "${RUN_PKGS[@]}" dpkg-dev file
-    configure_and_build build-package -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release
-    (cd build-package && cpack -G DEB)
+    install_build_depends
+    cmake/build-deb.sh build-package -j"$(nproc)"
     ;;
 *)
     sed -n '3,7p' "$0" | sed 's/^# \{0,1\}//'

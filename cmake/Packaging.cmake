@@ -1,25 +1,26 @@
 # SPDX-License-Identifier: MIT
-# Install rules, desktop integration and the .deb package.
+# Install rules and desktop integration.
 #
 # The desktop entry, the icon name and the metainfo all carry the application
 # ID that the game gives Qt as its desktop file name, so the window, the menu
-# entry and the software centre find each other. On the systems that follow
-# Debian's conventions for a game, the executable lives in games/, which is on
-# the desktop session's PATH, and comes with a manual page and a changelog.
+# entry and the software centre find each other. The executable lives in
+# games/ on Unix, as Debian keeps a game, unless VELKARO_INSTALL_GAMESDIR says
+# otherwise. The Debian package (debian/) adds its copyright, changelog and
+# lintian overrides.
 
 include(GNUInstallDirs)
 
 set(VELKARO_APP_ID org.velkaro.Velkaro)
 # Every size the icon recipe renders as a PNG.
 set(VELKARO_ICON_SIZES 16 24 32 48 64 128 256)
-set(VELKARO_PACKAGE_MAINTAINER "The VELKARO developers <velkaro@example.org>"
-    CACHE STRING "Maintainer field of the .deb package")
 
 if(UNIX AND NOT APPLE)
-    set(VELKARO_INSTALL_GAMESDIR games)
+    set(_gamesdir games)
 else()
-    set(VELKARO_INSTALL_GAMESDIR "${CMAKE_INSTALL_BINDIR}")
+    set(_gamesdir "${CMAKE_INSTALL_BINDIR}")
 endif()
+set(VELKARO_INSTALL_GAMESDIR "${_gamesdir}" CACHE STRING
+    "Folder under the prefix for the program (games as Debian wants, bin elsewhere)")
 
 install(TARGETS velkaro RUNTIME DESTINATION "${VELKARO_INSTALL_GAMESDIR}")
 
@@ -52,10 +53,9 @@ if(UNIX AND NOT APPLE)
 endif()
 
 # Menu entry, icon theme and software-centre metadata as freedesktop.org
-# has them; copyright, changelog and manual pages as Debian has them.
+# has them; manual pages as man finds them.
 if(UNIX AND NOT APPLE)
     set(_desktop "${CMAKE_CURRENT_SOURCE_DIR}/assets/desktop")
-    set(_debian "${CMAKE_CURRENT_SOURCE_DIR}/assets/debian")
     set(_man "${CMAKE_CURRENT_SOURCE_DIR}/assets/man")
     set(_generated "${CMAKE_CURRENT_BINARY_DIR}/packaging")
 
@@ -76,21 +76,6 @@ if(UNIX AND NOT APPLE)
     endif()
     set(VELKARO_RELEASE_DATE "${CMAKE_MATCH_1}")
 
-    # Debian's machine-readable copyright, made from LICENSE so the two cannot
-    # drift apart: its copyright line, then its text as a License paragraph.
-    file(STRINGS LICENSE _licence_lines)
-    list(FILTER _licence_lines INCLUDE REGEX "^Copyright ")
-    list(GET _licence_lines 0 VELKARO_COPYRIGHT)
-    string(REGEX REPLACE "^Copyright (\\([cC]\\) )?" "" VELKARO_COPYRIGHT "${VELKARO_COPYRIGHT}")
-    file(READ LICENSE _licence)
-    string(REGEX REPLACE "^.*\n(Permission )" "\\1" _licence "${_licence}")
-    string(STRIP "${_licence}" _licence)
-    string(REPLACE "\n\n" "\n.\n" _licence "${_licence}")
-    string(REPLACE "\n" "\n " VELKARO_LICENSE_TEXT " ${_licence}")
-    configure_file("${_debian}/copyright.in" "${_generated}/copyright" @ONLY)
-    install(FILES "${_generated}/copyright"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}")
-
     # Compressed as Debian wants them: the most, and without a name or time
     # in the header, so that two builds give the same bytes.
     set(_gzipped)
@@ -100,9 +85,6 @@ if(UNIX AND NOT APPLE)
             DEPENDS "${source}" VERBATIM)
         set(_gzipped ${_gzipped} "${output}" PARENT_SCOPE)
     endfunction()
-    velkaro_gzip("${_debian}/changelog" "${_generated}/changelog.gz")
-    install(FILES "${_generated}/changelog.gz"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}")
     # English in man6, the Portuguese translation where man finds it for a
     # Portuguese locale.
     foreach(folder IN ITEMS . pt)
@@ -113,75 +95,6 @@ if(UNIX AND NOT APPLE)
         install(FILES "${_page}.gz" DESTINATION "${_dest}")
     endforeach()
     add_custom_target(velkaro_compressed_docs ALL DEPENDS ${_gzipped})
-
-    # Informational tags that do not apply, each with its reason. The metainfo
-    # names no homepage, for the project has no public home yet; AppStream 1.0
-    # (Debian 13), which lintian asks, fails a validation for that alone, and
-    # AppStream 0.16 (Debian 12) does not, where the override would go unused.
-    file(READ "${_debian}/lintian-overrides" _overrides)
-    execute_process(COMMAND appstreamcli --version
-        OUTPUT_VARIABLE _appstream RESULT_VARIABLE _appstream_status ERROR_QUIET)
-    if(NOT _appstream_status EQUAL 0 AND EXISTS /etc/debian_version)
-        file(READ /etc/debian_version _appstream)  # 13.x comes with AppStream 1.0
-        string(REGEX REPLACE "^([0-9]+).*" "\\1" _debian_major "${_appstream}")
-        set(_appstream "")
-        if(_debian_major GREATER_EQUAL 13)
-            set(_appstream "1.0")
-        endif()
-    endif()
-    if(_appstream MATCHES "([0-9]+)\\.[0-9]+" AND CMAKE_MATCH_1 GREATER_EQUAL 1)
-        string(APPEND _overrides
-            "# No public home yet: the metainfo names no homepage (url-homepage-missing).\n"
-            "velkaro: appstream-metadata-validation-failed *\n")
-    endif()
-    file(WRITE "${_generated}/lintian-overrides" "${_overrides}")
-    install(FILES "${_generated}/lintian-overrides"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
-        RENAME "${PROJECT_NAME}")
 else()
     install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 endif()
-
-# --- .deb package -------------------------------------------------------------
-
-set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VENDOR "The VELKARO developers")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# In English, as Debian's descriptions are; the game itself speaks Portuguese.
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice game for two players on one computer")
-# Lines under 80 columns; an empty line, which the .deb generator turns into
-# " .", parts the paragraphs.
-set(CPACK_PACKAGE_DESCRIPTION
-"A dice game for two players who share one computer. Every throw rolls
-three dice: a sum of 10 scores a point for player A, a sum of 9 a point
-for player B.
-
-At the end of a match the game shows the number of plays, each player's
-wins and each player's relative frequency of wins.
-
-The game is in Portuguese: its windows, rules and messages are written in
-Portuguese only.")
-set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-# Directories in the package get the usual 0755 whatever the builder's umask.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE
-    GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
-
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELKARO_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps finds the Qt libraries, and with libqt6gui6 the plugins the
-# game loads at run time (xcb platform, JPEG and ICO readers, compose input);
-# Debian's qt6-qpa-plugins holds only VNC and TUIO, which the game never uses.
-# What it cannot see: the fonts the windows ask fontconfig for by name.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dancingscript, fonts-averia-serif-gwf")
-# Qt's Wayland plugin: without it a Wayland session runs the game through
-# XWayland, with a warning at every start.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-
-include(CPack)

@@ -15,13 +15,13 @@
 // | the screens watched, the windows' factor, the  | `lugar`         | EsquecerLugares           |
 // |   frame last seen                              |                 |                           |
 // | the names said last                            | `nomes`         | EsquecerNomesDitos        |
-// | the application's window icon (Qt's)           | `arranque`      | QApplication::setWindowIcon
-// |
+// | the application's window icon (Qt's)           | `arranque`      | setWindowIcon(QIcon())    |
 //
-// Set once for the process, and never reset: the environment Qt starts with
-// (`ambiente`), Qt's message handler and what it holds back at start-up
-// (`ecra`), the filter of destroyed windows (`destruidas`), the accessibility
-// factories (`acessibilidade`), and the Wayland shell of the dialogs (`modal`).
+// Set once for the process, and never reset: the environment Qt reads
+// (`ambiente`), the exit handler that waits for Qt's threads (`fim`), Qt's
+// message handler and what it holds back at start-up (`ecra`), the filter of
+// destroyed windows (`destruidas`), the accessibility factory
+// (`acessibilidade`), and the Wayland shell of the dialogs (`modal`).
 #pragma once
 
 namespace velkaro::janelas {

@@ -34,10 +34,11 @@ Janela::Janela(const Moldura& moldura)
     : QWidget(nullptr),
       corFundo_(Cor(moldura.corFundo)),
       desenho_(Retangulo(moldura.esquerda, moldura.topo, moldura.largura, moldura.altura)),
+      fator_(FatorDasJanelas()),
       posicaoManual_(moldura.posicaoManual) {
     setWindowTitle(moldura.legenda);
     ExporComoMoldura(this, moldura.nomeAcessivel);
-    const QRect cliente = ClienteAoFator(desenho_, FatorDasJanelas());
+    const QRect cliente = ClienteAoFator(desenho_, fator_);
     if (moldura.posicaoManual) {
         setGeometry(cliente);
     } else {
@@ -55,14 +56,14 @@ Janela::Janela(const Moldura& moldura)
 
 void Janela::Assentar(QWidget* controlo, const QRect& lugar) {
     lugares_.push_back({controlo, lugar, controlo->font().pixelSize()});
-    AssentarAoFator(lugares_.back(), FatorDasJanelas());
+    AssentarAoFator(lugares_.back(), fator_);
 }
 
 // A control at the factor: its rectangle scaled, and its text at the scaled
 // size, drawn by the font engine at the device's own pixels, so that it stays
 // as sharp as at factor 1.
 void Janela::AssentarAoFator(const Lugar& l, qreal fator) {
-    l.controlo->setGeometry(Escalar(l.lugar, fator));
+    l.controlo->setGeometry(fator == 1 ? l.lugar : Escalar(l.lugar, fator));
     FonteAoFator(l, fator);
 }
 
@@ -104,7 +105,7 @@ const QLabel* RotuloQueCabeAoFator1(const QWidget* controlo, const QRect& lugar,
 // little smaller than the factor, alike in all its controls, until every such
 // label holds its text. Run once the installed faces are set.
 void Janela::TextoQueCabe() {
-    const qreal fator = FatorDasJanelas();
+    const qreal fator = fator_;
     if (fator == 1) return;
     std::vector<const QLabel*> rotulos;
     for (const Lugar& l : lugares_) {
@@ -126,7 +127,8 @@ void Janela::TextoQueCabe() {
 }
 
 void Janela::Reescalar() {
-    const qreal fator = FatorDasJanelas();
+    fator_ = FatorDasJanelas();
+    const qreal fator = fator_;
     const QRect cliente = ClienteAoFator(desenho_, fator);
     if (posicaoManual_ && !guarda_->JaMostrada()) {
         setGeometry(cliente);
@@ -139,8 +141,7 @@ void Janela::Reescalar() {
     // What was laid out for the old sizes is laid out again. A picture box is
     // a QLabel to Qt's meta-objects: found among the labels.
     for (QLabel* rotulo : findChildren<QLabel*>()) {
-        auto* caixa = dynamic_cast<CaixaDeImagem*>(rotulo);
-        if (caixa && !caixa->pixmap().isNull()) caixa->DefinirImagem(caixa->pixmap());
+        if (auto* caixa = dynamic_cast<CaixaDeImagem*>(rotulo)) caixa->Reescalar(fator);
         if (rotulo->property("quebrarNaParteVisivel").toBool()) QuebrarNaParteVisivel(rotulo);
     }
     if (!facesPorVerificar_) TextoQueCabe();
@@ -202,12 +203,11 @@ void Janela::paintEvent(QPaintEvent*) {
     // At its own size in the top-left corner, whatever the window's size; at
     // the windows' factor, scaled with it.
     if (fundo_.isNull()) return;
-    const qreal fator = FatorDasJanelas();
-    if (fator == 1) {
+    if (fator_ == 1) {
         pintor.drawPixmap(0, 0, fundo_);
     } else {
         pintor.setRenderHint(QPainter::SmoothPixmapTransform);
-        pintor.drawPixmap(QRect(QPoint(0, 0), Escalar(fundo_.size(), fator)), fundo_);
+        pintor.drawPixmap(QRect(QPoint(0, 0), Escalar(fundo_.size(), fator_)), fundo_);
     }
 }
 

@@ -4,24 +4,28 @@
 namespace velkaro::janelas {
 namespace {
 
-QPointer<QWidget> janelaDoManipulador;
+// Made at first use: nothing of it runs before main.
+QPointer<QWidget>& Atual() {
+    static QPointer<QWidget> janela;
+    return janela;
+}
 
 }  // namespace
 
-ManipuladorEmCurso::ManipuladorEmCurso(QWidget* janela) : antes_(janelaDoManipulador) {
-    janelaDoManipulador = janela;
+ManipuladorEmCurso::ManipuladorEmCurso(QWidget* janela) : antes_(Atual()) {
+    Atual() = janela;
 }
 
 ManipuladorEmCurso::~ManipuladorEmCurso() {
-    janelaDoManipulador = antes_;
+    Atual() = antes_;
 }
 
 QWidget* JanelaDoManipulador() {
-    return janelaDoManipulador;
+    return Atual();
 }
 
 void EsquecerManipulador() {
-    janelaDoManipulador = nullptr;
+    Atual() = nullptr;
 }
 
 }  // namespace velkaro::janelas

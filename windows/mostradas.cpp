@@ -8,12 +8,16 @@
 namespace velkaro::janelas {
 namespace {
 
-std::vector<QPointer<QWidget>> ordemMostradas;  // the last shown at the back
+// The last shown at the back. Made at first use: nothing of it runs before main.
+std::vector<QPointer<QWidget>>& Ordem() {
+    static std::vector<QPointer<QWidget>> ordem;
+    return ordem;
+}
 
 }  // namespace
 
 void Mostrar(QWidget& janela) {
-    auto& ordem = ordemMostradas;
+    auto& ordem = Ordem();
     ordem.erase(
         std::remove_if(ordem.begin(), ordem.end(),
                        [&](const QPointer<QWidget>& w) { return w.isNull() || w == &janela; }),
@@ -28,14 +32,15 @@ void Esconder(QWidget& janela) {
 }
 
 QWidget* UltimaVisivel() {
-    for (auto it = ordemMostradas.rbegin(); it != ordemMostradas.rend(); ++it) {
+    const auto& ordem = Ordem();
+    for (auto it = ordem.rbegin(); it != ordem.rend(); ++it) {
         if (*it && (*it)->isVisible()) return *it;
     }
     return nullptr;
 }
 
 void EsquecerMostradas() {
-    ordemMostradas.clear();
+    Ordem().clear();
 }
 
 }  // namespace velkaro::janelas

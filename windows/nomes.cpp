@@ -113,8 +113,12 @@ MemoriaDaCaixa* MemoriaDe(QLineEdit* caixa) {
         QLatin1String(MemoriaDaCaixa::Nome), Qt::FindDirectChildrenOnly));
 }
 
-// What NomeDito made of the last names.
-NomesLembrados nomesDitos;
+// What NomeDito made of the last names. Made at first use: nothing of it runs
+// before main.
+NomesLembrados& NomesDitos() {
+    static NomesLembrados nomes;
+    return nomes;
+}
 
 // The widest a name's tooltip is: half the screen.
 int LarguraDaDica(const QScreen* ecra) {
@@ -196,7 +200,7 @@ void MostrarNome(QLineEdit* caixa, const Texto& nome) {
 }
 
 QString NomeDito(const Texto& nome) {
-    return nomesDitos.TextoDe(
+    return NomesDitos().TextoDe(
         nome, LarguraDaDica(QGuiApplication::primaryScreen()), [&](qreal largura) {
             const QString nomeQ = Q(nome);
             return nomeQ.trimmed().isEmpty()
@@ -206,7 +210,7 @@ QString NomeDito(const Texto& nome) {
 }
 
 void EsquecerNomesDitos() {
-    nomesDitos = NomesLembrados{};
+    NomesDitos() = NomesLembrados{};
 }
 
 void RefazerNomes(QWidget& janela) {

@@ -7,20 +7,24 @@
 namespace velkaro::janelas {
 namespace {
 
-std::function<void()> fimDoPrograma;
+// Made at first use: nothing of it runs before main.
+std::function<void()>& FimDoPrograma() {
+    static std::function<void()> fim;
+    return fim;
+}
 
 }  // namespace
 
 void TerminarPrograma() {
-    if (fimDoPrograma) {
-        fimDoPrograma();
+    if (const auto& fim = FimDoPrograma()) {
+        fim();
         return;
     }
     QCoreApplication::exit(0);
 }
 
 void DefinirFimDoPrograma(std::function<void()> fim) {
-    fimDoPrograma = std::move(fim);
+    FimDoPrograma() = std::move(fim);
 }
 
 }  // namespace velkaro::janelas

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
 # appstreamcli's judgement of the metainfo, of the installed tree, and of the
 # catalog a software centre's builder composes from that tree. Strict but for
-# two issues no honest metainfo can avoid yet:
+# the issues no honest metainfo can avoid yet:
 #  - url-homepage-missing: the project has no public home to name;
 #  - "unknown-tag developer" from AppStream before 1.0, which predates the
-#    <developer> tag that 1.0 requires in place of <developer_name>.
+#    <developer> tag that 1.0 requires in place of <developer_name>, and
+#    "developer-name-tag-deprecated" from 1.0, for the <developer_name> kept
+#    for those older versions.
 # Any other error, warning or info fails; pedantic hints are printed only.
 #
 #   cmake -DMODE=validate|validate-tree|compose -DTARGET=<file or tree>
@@ -48,6 +50,8 @@ endif()
 set(allowed "^W: url-homepage-missing ?$")
 if(version VERSION_LESS 1.0)
     list(APPEND allowed "^I: unknown-tag developer$")
+else()
+    list(APPEND allowed "^I: developer-name-tag-deprecated ?$")
 endif()
 string(REPLACE ";" "," report_lines "${report}")
 string(REPLACE "\n" ";" report_lines "${report_lines}")
@@ -104,12 +108,19 @@ if(MODE STREQUAL "compose")
             "<icon type=\"cached\" width=\"64\" height=\"64\">org.velkaro.Velkaro.png</icon>"
             "<icon type=\"cached\" width=\"128\" height=\"128\">org.velkaro.Velkaro.png</icon>"
             "<lang percentage=\"100\">pt</lang>"
-            "<summary xml:lang=\"pt\">")
+            "<summary xml:lang=\"pt\">"
+            "<color type=\"primary\" scheme_preference=\"light\">"
+            "<color type=\"primary\" scheme_preference=\"dark\">"
+            "600</display_length>")
         string(FIND "${catalog}" "${wanted}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "the composed catalog lacks ${wanted}:\n${catalog}")
         endif()
     endforeach()
+    # The developer, by either tag: AppStream 0.16 drops <developer>.
+    if(NOT catalog MATCHES "<developer_name>The VELKARO developers</developer_name>|<developer[^>]*>[ \n]*<name>The VELKARO developers</name>")
+        message(FATAL_ERROR "the composed catalog names no developer:\n${catalog}")
+    endif()
     foreach(size 64x64 128x128)
         if(NOT EXISTS "${RESULT}/usr/share/swcatalog/icons/velkaro/${size}/org.velkaro.Velkaro.png")
             message(FATAL_ERROR "the composed catalog has no ${size} icon")

@@ -1,21 +1,54 @@
 # SPDX-License-Identifier: MIT
-# Builds the .deb from the build tree and checks it: the same files as an
-# install under /usr with the usual owners and modes, and the control fields a
-# fresh machine needs to pull in a working game, an executable that looks for
+# Builds the Debian source and binary packages as `./build.sh package` does,
+# from a copy of the tree, and checks the program's package: the install's
+# files and Debian's own under /usr with the usual owners and modes, the
+# control fields a fresh machine needs to pull in a working game, a debug
+# symbols package, an executable hardened as Debian builds it that looks for
 # libraries only where the system keeps them, and a changelog of this version.
-#   cmake -DCPACK=... -DCPACK_CONFIG=... -DOUT_DIR=... -DVERSION=... -DREADELF=...
+#   cmake -DBUILD_DEB=<cmake/build-deb.sh> -DOUT_DIR=... -DVERSION=... -DREADELF=...
 #         -DQT_LIBRARIES=<the Qt libraries the game links> -P check_deb.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
-velkaro_require(CPACK CPACK_CONFIG OUT_DIR VERSION READELF QT_LIBRARIES)
+velkaro_require(BUILD_DEB OUT_DIR VERSION READELF QT_LIBRARIES)
 
+# The build-time tests are the suite's own business: they are running now.
 file(REMOVE_RECURSE "${OUT_DIR}")
-velkaro_run(out "cpack" "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${OUT_DIR}")
-file(GLOB debs "${OUT_DIR}/velkaro_*.deb")
-list(LENGTH debs deb_count)
-if(NOT deb_count EQUAL 1)
-    message(FATAL_ERROR "Expected one velkaro_*.deb in ${OUT_DIR}, found: ${debs}\n${out}")
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+set(ENV{DEB_BUILD_OPTIONS} "nocheck")
+set(ENV{DEB_BUILD_PROFILES} "nocheck")
+# One log of both outputs, each compile line after its own message, as blhc
+# reads a build log.
+set(ENV{MAKEFLAGS} "--output-sync=target")
+file(MAKE_DIRECTORY "${OUT_DIR}")
+set(log "${OUT_DIR}/build.log")
+execute_process(COMMAND "${BUILD_DEB}" "${OUT_DIR}" -j${cores}
+    OUTPUT_FILE "${log}" ERROR_FILE "${log}" RESULT_VARIABLE status)
+file(READ "${log}" out)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "build-deb.sh failed (${status}):\n${out}")
+endif()
+execute_process(COMMAND dpkg --print-architecture
+    OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(debs "${OUT_DIR}/velkaro_${VERSION}_${arch}.deb")
+foreach(made "${debs}" "${OUT_DIR}/velkaro-dbgsym_${VERSION}_${arch}.deb"
+        "${OUT_DIR}/velkaro_${VERSION}.dsc" "${OUT_DIR}/velkaro_${VERSION}_${arch}.changes")
+    if(NOT EXISTS "${made}")
+        file(GLOB found "${OUT_DIR}/*")
+        message(FATAL_ERROR "No ${made}; the build made: ${found}\n${out}")
+    endif()
+endforeach()
+
+# The source package holds the whole tree, and none of its build folders.
+velkaro_run(sources "tar -tf" tar -tf "${OUT_DIR}/velkaro_${VERSION}.tar.xz")
+foreach(file build.sh README.md LICENSE CMakeLists.txt debian/rules debian/tests/partida)
+    string(FIND "${sources}" "velkaro-${VERSION}/${file}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "The source package lacks ${file}:\n${sources}")
+    endif()
+endforeach()
+if(sources MATCHES "velkaro-${VERSION}/build[^/\n]*/")
+    message(FATAL_ERROR "The source package holds a build folder: ${CMAKE_MATCH_0}")
 endif()
 
 function(dpkg_deb out_var)
@@ -24,8 +57,6 @@ function(dpkg_deb out_var)
 endfunction()
 
 # Control fields.
-execute_process(COMMAND dpkg --print-architecture
-    OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
 # Wayland sessions run the game natively when Qt's Wayland plugin is there.
 foreach(field_value "Package=velkaro" "Version=${VERSION}" "Section=games" "Architecture=${arch}"
         "Recommends=qt6-wayland")
@@ -106,7 +137,8 @@ foreach(line IN LISTS lines)
     list(APPEND files "${path}")
 endforeach()
 list(SORT files)
-velkaro_compare_file_lists("The package ${debs}" "${files}")
+velkaro_compare_file_lists("The package ${debs}" "${files}"
+    "${VELKARO_EXPECTED_FILES};${VELKARO_DEBIAN_FILES}")
 
 # The files themselves, as dpkg would unpack them.
 set(root "${OUT_DIR}/root")
@@ -121,6 +153,26 @@ endif()
 if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
     message(FATAL_ERROR "/usr/games/velkaro carries ${CMAKE_MATCH_0}")
 endif()
+
+# Hardened as dpkg-buildflags' hardening=+all asks: every compile and link
+# line of the build carried the flags (blhc), and the program is PIE, has the
+# stack protector and read-only relocations resolved at start. Fortified
+# functions appear only where a buffer's size is known when compiling: none
+# of the program's memcpy, memmove and memset calls may be such.
+velkaro_run(blhc "blhc" blhc "--arch=${arch}" "${log}")
+execute_process(COMMAND hardening-check "${root}/usr/games/velkaro"
+    OUTPUT_VARIABLE hardening ERROR_VARIABLE hardening)
+message(STATUS "${hardening}")
+foreach(wanted
+        "Position Independent Executable: yes"
+        "Stack protected: yes"
+        "Fortify Source functions: (yes|no, only unprotected functions found!)"
+        "Read-only relocations: yes"
+        "Immediate binding: yes")
+    if(NOT hardening MATCHES "\n ${wanted}")
+        message(FATAL_ERROR "hardening-check does not say '${wanted}':\n${hardening}")
+    endif()
+endforeach()
 
 # The changelog's newest entry is this version.
 velkaro_run(changelog "gzip -dc changelog.gz" gzip -dc "${root}/usr/share/doc/velkaro/changelog.gz")
