@@ -53,10 +53,13 @@ int Executar(int argc, char** argv) {
     // --help, --version and a wrong option are answered here, with no display.
     const auto linha = LerLinhaDeComando(argc, argv);
     if (linha.pedido != LinhaDeComando::Pedido::Jogar) return Responder(linha);
+    // Too few file descriptors: one line and status 1, not an empty window.
+    if (!DescritoresBastam()) return 1;
     PrepararAmbiente();
     // Without a display the program says so in one line and ends with status 1.
     VigiarArranque(argc, argv);
     QApplication aplicacao(argc, argv);
+    AmbienteDepoisDoArranque();
     ArranqueFeito();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velkaro.Velkaro"));
     // The program ends only by SAIR (or the start window's close button);

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "acessibilidade.h"
@@ -63,6 +64,10 @@ void Janela::Assentar(QWidget* controlo, const QRect& lugar) {
 // as sharp as at factor 1.
 void Janela::AssentarAoFator(const Lugar& l, qreal fator) {
     l.controlo->setGeometry(fator == 1 ? l.lugar : Escalar(l.lugar, fator));
+    FonteAoFator(l, fator);
+}
+
+void Janela::FonteAoFator(const Lugar& l, qreal fator) {
     if (l.pixelsDaFonte <= 0) return;
     QFont fonte = l.controlo->font();
     if (fator == 1) {
@@ -71,6 +76,54 @@ void Janela::AssentarAoFator(const Lugar& l, qreal fator) {
         fonte.setPointSizeF(l.pixelsDaFonte * fator * 72.0 / l.controlo->logicalDpiY());
     }
     if (fonte != l.controlo->font()) l.controlo->setFont(fonte);
+}
+
+namespace {
+
+// A label with more text than one line, and room for it at factor 1.
+const QLabel* RotuloQueCabeAoFator1(const QWidget* controlo, const QRect& lugar, int pixels,
+                                    qreal fator) {
+    const auto* rotulo = qobject_cast<const QLabel*>(controlo);
+    if (!rotulo || !rotulo->wordWrap() || rotulo->text().isEmpty() || pixels <= 0) return nullptr;
+    QFont fonte = rotulo->font();
+    fonte.setPixelSize(pixels);
+    const QMargins m = rotulo->contentsMargins();
+    const int borda = 2 * rotulo->frameWidth();
+    const int largura = lugar.width() - qRound((m.left() + m.right()) / fator) - borda;
+    const int altura = lugar.height() - qRound((m.top() + m.bottom()) / fator) - borda;
+    const QRect texto = QFontMetrics(fonte).boundingRect(
+        QRect(0, 0, largura, 1 << 20),
+        Qt::TextWordWrap | (rotulo->alignment() & Qt::AlignHorizontal_Mask), rotulo->text());
+    return texto.height() <= altura ? rotulo : nullptr;
+}
+
+}  // namespace
+
+// Glyphs do not shrink in proportion to the windows (hinting, whole pixels): a
+// label that holds its text at factor 1 may need one line more at a smaller
+// factor, and its height cuts that line off. The window's text then goes a
+// little smaller than the factor, alike in all its controls, until every such
+// label holds its text. Run once the installed faces are set.
+void Janela::TextoQueCabe() {
+    const qreal fator = fator_;
+    if (fator == 1) return;
+    std::vector<const QLabel*> rotulos;
+    for (const Lugar& l : lugares_) {
+        if (const QLabel* r = RotuloQueCabeAoFator1(l.controlo, l.lugar, l.pixelsDaFonte, fator))
+            rotulos.push_back(r);
+    }
+    const auto cabem = [&] {
+        return std::all_of(rotulos.begin(), rotulos.end(), [](const QLabel* r) {
+            return r->heightForWidth(r->width()) <= r->height();
+        });
+    };
+    qreal texto = fator;
+    for (int passo = 0; passo < 20 && !cabem(); ++passo) {
+        texto *= 0.98;
+        for (const Lugar& l : lugares_) {
+            if (l.controlo) FonteAoFator(l, texto);
+        }
+    }
 }
 
 void Janela::Reescalar() {
@@ -91,6 +144,7 @@ void Janela::Reescalar() {
         if (auto* caixa = dynamic_cast<CaixaDeImagem*>(rotulo)) caixa->Reescalar(fator);
         if (rotulo->property("quebrarNaParteVisivel").toBool()) QuebrarNaParteVisivel(rotulo);
     }
+    if (!facesPorVerificar_) TextoQueCabe();
     RefazerNomes(*this);
     guarda_->Recolocar();
     update();
@@ -133,6 +187,7 @@ void Janela::PrepararQuadro() {
             const QFont instalada = FaceInstalada(controlo->font());
             if (instalada != controlo->font()) controlo->setFont(instalada);
         }
+        TextoQueCabe();
     }
     if (const char* recurso = std::exchange(fundoPorDecodificar_, nullptr))
         fundo_ = QPixmap(QString::fromLatin1(recurso));

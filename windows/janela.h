@@ -72,6 +72,8 @@ private:
         int pixelsDaFonte;
     };
     static void AssentarAoFator(const Lugar& l, qreal fator);
+    static void FonteAoFator(const Lugar& l, qreal fator);
+    void TextoQueCabe();
     void PrepararQuadro();
     // Runs what waits for the first frame, once.
     void DepoisDoQuadro();

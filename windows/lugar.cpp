@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "lugar.h"
 
+#include "moldura.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -161,12 +163,55 @@ void ReavaliarEmBreve() {
     QTimer::singleShot(0, v.ligacoes, &Reavaliar);
 }
 
+// A window Qt placed (a dialog), moved the least that puts its whole frame
+// inside its screen's area.
+void PorDentro(QWidget& janela) {
+    QMargins moldura = Margens(janela);
+    if (moldura.isNull()) moldura = vigia().margens;
+    const QRect cliente = janela.geometry();
+    const QRect dentro = DentroDaArea(cliente, moldura, EcraDe(*EcraDaJanela(janela, cliente)));
+    if (dentro != cliente) janela.setGeometry(dentro);
+}
+
+// After a screen changed, every visible window and dialog is put back inside
+// it: a modal dialog out of reach would block every window. Window managers
+// do not all do it (openbox does not), and some state the new work area, or
+// take a move, only a little later: once now, once after a pause.
+void TodasPorDentro() {
+    if (PlataformaColocaAsJanelas()) return;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        const Qt::WindowType tipo = janela->windowType();
+        if (!janela->isVisible() || janela->isMinimized() ||
+            (tipo != Qt::Window && tipo != Qt::Dialog))
+            continue;
+        GuardaDoLugar* guarda = nullptr;
+        for (QObject* filho : janela->children()) {
+            if ((guarda = dynamic_cast<GuardaDoLugar*>(filho))) break;
+        }
+        if (guarda) {
+            guarda->Recolocar();
+        } else {
+            PorDentro(*janela);
+        }
+    }
+}
+
+void TodasPorDentroEmBreve() {
+    QObject* ligacoes = vigia().ligacoes;
+    // After the factor, which may resize the windows, is chosen again.
+    QTimer::singleShot(0, ligacoes, &TodasPorDentro);
+    QTimer::singleShot(PausaFinal, ligacoes, &TodasPorDentro);
+}
+
 void VigiarEcra(QScreen* ecra) {
     QObject* ligacoes = vigia().ligacoes;
-    QObject::connect(ecra, &QScreen::availableGeometryChanged, ligacoes, &ReavaliarEmBreve);
-    QObject::connect(ecra, &QScreen::geometryChanged, ligacoes, &ReavaliarEmBreve);
+    for (const auto sinal : {&QScreen::availableGeometryChanged, &QScreen::geometryChanged}) {
+        QObject::connect(ecra, sinal, ligacoes, &ReavaliarEmBreve);
+        QObject::connect(ecra, sinal, ligacoes, &TodasPorDentroEmBreve);
+    }
     QObject::connect(ecra, &QScreen::logicalDotsPerInchChanged, ligacoes, &ReavaliarEmBreve);
     QObject::connect(ecra, &QScreen::physicalDotsPerInchChanged, ligacoes, &ReavaliarEmBreve);
+    QObject::connect(ecra, &QScreen::logicalDotsPerInchChanged, ligacoes, &TodasPorDentroEmBreve);
 }
 
 }  // namespace
@@ -227,6 +272,7 @@ void AjustarAosEcras(std::vector<QSize> clientes, std::function<void()> aoMudar)
         ReavaliarEmBreve();
     });
     QObject::connect(qApp, &QGuiApplication::screenRemoved, v.ligacoes, &ReavaliarEmBreve);
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, v.ligacoes, &TodasPorDentroEmBreve);
     QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, v.ligacoes, &ReavaliarEmBreve);
     // Chosen now, before the first window is made at it.
     v.fator = 1;
@@ -251,7 +297,7 @@ GuardaDoLugar::GuardaDoLugar(QWidget* janela, bool posicaoManual)
 }
 
 bool GuardaDoLugar::JaMostrada() const {
-    return aoEsconder_.has_value() || janela_->isVisible();
+    return aoEsconder_.has_value() || (janela_->isVisible() && !aPedirMoldura_);
 }
 
 void GuardaDoLugar::Recolocar() {
@@ -276,6 +322,8 @@ bool GuardaDoLugar::eventFilter(QObject* objeto, QEvent* evento) {
     } else if (objeto == janela_ && !evento->spontaneous()) {
         if (evento->type() == QEvent::Show) AoMostrar();
         if (evento->type() == QEvent::Hide) aoEsconder_ = janela_->geometry().topLeft();
+    } else if (objeto == janela_->windowHandle() && evento->type() == QEvent::Show) {
+        AoMostrarNativa();
     } else if (objeto == janela_->windowHandle() && evento->type() == QEvent::Expose &&
                porAjustar_ && janela_->windowHandle()->isExposed()) {
         AoExpor();
@@ -287,6 +335,19 @@ bool GuardaDoLugar::eventFilter(QObject* objeto, QEvent* evento) {
 // comes back (mutter by its title bar's height), so the place it had is set
 // again every time; its size is the one it has now, at the windows' factor.
 void GuardaDoLugar::AoMostrar() {
+    // The first window the program shows: its frame, and with it the factor,
+    // is asked of the window manager before it maps, so that it maps once, at
+    // its final place and size.
+    if (vigia().margens.isNull() && !aoEsconder_) {
+        aPedirMoldura_ = true;
+        if (const std::optional<QMargins> m = MolduraAnunciada(*janela_)) {
+            const qreal f = janela_->devicePixelRatioF();
+            vigia().margens = QMargins(Logico(m->left(), f), Logico(m->top(), f),
+                                       Logico(m->right(), f), Logico(m->bottom(), f));
+            Reavaliar();
+        }
+        aPedirMoldura_ = false;
+    }
     std::optional<QRect> lugar;
     if (aoEsconder_) lugar = QRect(*aoEsconder_, janela_->size());
     if (!lugar && posicaoManual_) lugar = janela_->geometry();
@@ -303,6 +364,16 @@ void GuardaDoLugar::AoMostrar() {
         vigiaExposicao_ = true;
     }
     ReavaliarEmBreve();
+}
+
+// Sent after Qt gave the first window its place and size from the command
+// line (-qwindowgeometry, -geometry), and before the window maps: whatever
+// was asked, the window maps inside the screen, no larger than its area.
+void GuardaDoLugar::AoMostrarNativa() {
+    QWindow* nativa = janela_->windowHandle();
+    const QRect dada = nativa->geometry();
+    const QRect dentro = Conter(dada, vigia().margens);
+    if (dentro != dada) nativa->setGeometry(dentro);
 }
 
 // Once the window is exposed the window manager has framed it, but it may
@@ -338,8 +409,20 @@ void GuardaDoLugar::AoExpor() {
     });
 }
 
+// Inside the area; a size other than the one the program gave (asked on the
+// command line) no larger than the area either.
+QRect GuardaDoLugar::Conter(const QRect& cliente, const QMargins& moldura) const {
+    const Ecra ecra = EcraDe(*EcraDaJanela(*janela_, cliente));
+    QRect c = cliente;
+    if (c.size() != tamanhoPedido_) {
+        const QSize maior = ecra.area.size().shrunkBy(moldura).expandedTo(QSize(1, 1));
+        c.setSize(c.size().boundedTo(maior));
+    }
+    return DentroDaArea(c, moldura, ecra);
+}
+
 void GuardaDoLugar::Colocar(const QRect& cliente, const QMargins& moldura) {
-    const QRect dentro = DentroDaArea(cliente, moldura, EcraDe(*EcraDaJanela(*janela_, cliente)));
+    const QRect dentro = Conter(cliente, moldura);
     if (janela_->geometry() == dentro) return;
     janela_->setGeometry(dentro);
     movida_ = janela_->isVisible();

@@ -82,7 +82,9 @@ protected:
 
 private:
     void AoMostrar();
+    void AoMostrarNativa();
     void AoExpor();
+    QRect Conter(const QRect& cliente, const QMargins& moldura) const;
     void Colocar(const QRect& cliente, const QMargins& moldura);
 
     QWidget* janela_;
@@ -95,6 +97,7 @@ private:
     bool movida_ = false;       // moved while on the screen, since it was shown
     bool emColocacao_ = false;  // shown, and still being placed
     QSize tamanhoPedido_;       // the size it was shown at
+    bool aPedirMoldura_ = false;  // first shown, and its frame asked for
 };
 
 }  // namespace velkaro::janelas

@@ -2,8 +2,11 @@
 #include "opcoes.h"
 
 #include <QByteArray>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "citacao.h"
 
 namespace velkaro::janelas {
 namespace {
@@ -73,8 +76,19 @@ const OpcaoDoQt* DoQt(const char* argumento, bool& valorJunto) {
 
 LinhaDeComando Erro(const char* motivo, const char* argumento) {
     return {LinhaDeComando::Pedido::Erro,
-            QStringLiteral("velkaro: %1 '%2' (velkaro --help mostra as opções).\n")
-                .arg(QString::fromUtf8(motivo), QString::fromLocal8Bit(argumento))};
+            QStringLiteral("velkaro: %1 %2 (velkaro --help mostra as opções).\n")
+                .arg(QString::fromUtf8(motivo), CitarArgumento(argumento))};
+}
+
+// Why a write failed, in the program's language where the cause is a usual one.
+const char* MotivoDaEscrita(int erro) {
+    switch (erro) {
+        case ENOSPC: return "não há espaço no dispositivo";
+        case EBADF: return "a saída está fechada";
+        case EPIPE: return "ninguém lê a saída";
+        case 0: return "erro de escrita";
+        default: return std::strerror(erro);
+    }
 }
 
 }  // namespace
@@ -103,11 +117,19 @@ LinhaDeComando LerLinhaDeComando(int argc, const char* const* argv) {
 int Responder(const LinhaDeComando& linha) {
     const QByteArray bytes = linha.texto.toUtf8();
     std::FILE* const saida = linha.pedido == LinhaDeComando::Pedido::Erro ? stderr : stdout;
+    errno = 0;
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), saida);
+    int erro = errno;
     if (linha.pedido == LinhaDeComando::Pedido::Erro) return 2;
-    // Help or version that could not be written (a full disk, a closed pipe)
-    // is not a success.
-    return std::fflush(saida) == 0 && std::ferror(saida) == 0 ? 0 : 1;
+    // Help or version that could not be written (a full disk, a closed output)
+    // is not a success, and the user is told why.
+    if (std::fflush(saida) == 0 && std::ferror(saida) == 0) return 0;
+    if (erro == 0) erro = errno;
+    const QByteArray aviso = QByteArray("velkaro: não foi possível escrever ") +
+                             (linha.pedido == LinhaDeComando::Pedido::Ajuda ? "a ajuda" : "a versão") +
+                             ": " + MotivoDaEscrita(erro) + ".\n";
+    std::fwrite(aviso.constData(), 1, static_cast<std::size_t>(aviso.size()), stderr);
+    return 1;
 }
 
 QString ValorDaOpcaoDoQt(int argc, const char* const* argv, const char* nome) {

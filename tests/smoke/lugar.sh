@@ -20,6 +20,15 @@
 #       No session bus (under openbox), accessibility asked for: a whole match
 #       plays, and once the game has ended no file is left in its HOME and no
 #       process it caused (a bus daemon libdbus would launch) is still running.
+#   lugar.sh <path to velkaro> encolhe WxH WxH FACTOR
+#       The screen shrinks from the first size to the second (xrandr) under
+#       openbox while a name dialog is open, and again while the message box
+#       is: every window and dialog comes back inside the new work area.
+#   lugar.sh <path to velkaro> ambientes
+#       A table of bus and runtime-folder environments (under openbox): the
+#       game starts, shows its start window and ends by "SAIR" with status 0,
+#       with nothing written in its HOME, its temporary folder or its runtime
+#       folder, no output, and no process it caused still running.
 #
 # SMOKE_SHOTS=<dir> saves a screenshot of each checked step there. On failure
 # the script prints the game's windows and output and saves
@@ -30,7 +39,7 @@ unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=SCRIPTDIR/xvfb.sh
 . "$here/xvfb.sh"
 
-usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | voltas|destruida openbox|mutter | sem-barramento"
+usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | encolhe WxH WxH FACTOR | voltas|destruida openbox|mutter | sem-barramento | ambientes"
 game=${1:?$usage}
 mode=${2:?$usage}
 [ -x "$game" ] || {
@@ -38,15 +47,15 @@ mode=${2:?$usage}
     exit 1
 }
 case $mode in
-ecra) wm=${LUGAR_WM:-openbox} ;;
+ecra | encolhe) wm=${LUGAR_WM:-openbox} ;;
 voltas | destruida) wm=${3:?$usage} ;;
-sem-barramento) wm=openbox ;;
+sem-barramento | ambientes) wm=openbox ;;
 *)
     echo "FAIL: $usage" >&2
     exit 1
     ;;
 esac
-for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop xrdb dbus-daemon "$wm"; do
+for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop xrdb xrandr dbus-daemon "$wm"; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils x11-xserver-utils dbus-daemon openbox mutter)" >&2
         exit 1
@@ -57,7 +66,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
 failure_file=$PWD/lugar-failure-$mode-${3:-}.png
 rm -f "$failure_file"
 xvfb_pid='' bus_pid='' wm_pid='' game_pid=''
-game_env=()
+game_env=() game_unset=()
 step=start-up
 factor=1
 
@@ -123,6 +132,11 @@ start_desktop() {
         bus_pid=$(sed -n 2p <<<"$out")
         export DBUS_SESSION_BUS_ADDRESS
     fi
+    # A desktop's Xft.dpi is there before its window manager, whose title bar
+    # then grows with it.
+    if [ -n "${desktop_dpi:-}" ]; then
+        echo "Xft.dpi: $desktop_dpi" | xrdb -merge || fail "xrdb could not set Xft.dpi"
+    fi
     case $wm in
     openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
     mutter) mutter --x11 --replace >"$work/wm.log" 2>&1 & ;;
@@ -156,7 +170,7 @@ start_game() { # start_game FACTOR: a QT_SCALE_FACTOR, or dpiN for Xft.dpi: N
     env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
         QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" ${game_env[@]+"${game_env[@]}"} \
         LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-        "$game" >"$work/game.log" 2>&1 &
+        ${game_unset[@]+env "${game_unset[@]}"} "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
     seen=" "
 }
@@ -514,11 +528,10 @@ trips() {
 # their environment, as "PID NAME" lines.
 on_display() {
     local env p
-    for env in /proc/[0-9]*/environ; do
+    for env in $(grep -lzx "DISPLAY=$DISPLAY" /proc/[0-9]*/environ 2>/dev/null); do
         p=${env#/proc/}
         p=${p%/environ}
         [ "$p" = "$xvfb_pid" ] && continue
-        { tr '\0' '\n' <"$env"; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" || continue
         echo "$p $(cat "/proc/$p/comm" 2>/dev/null)"
     done
 }
@@ -558,6 +571,156 @@ no_bus() {
         cat "$work/game.log" >&2
         fail "the game wrote to its output"
     fi
+}
+
+# --- the screen shrinks under an open dialog ---------------------------------
+# set_screen WxH: Xvfb's one output takes a mode of that size (made the first
+# time), and the window manager states the new work area.
+set_screen() {
+    local w=${1%x*} h=${1#*x} end=$((SECONDS + 10)) wa
+    if ! xrandr | grep -q "^ *$1 "; then
+        xrandr --newmode "$1" 60 "$w" $((w + 1)) $((w + 2)) $((w + 3)) "$h" $((h + 1)) $((h + 2)) $((h + 3)) &&
+            xrandr --addmode screen "$1" || fail "xrandr cannot make a mode $1"
+    fi
+    xrandr --output screen --mode "$1" --fb "$1" || fail "xrandr cannot set the screen to $1"
+    while :; do
+        wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+        read -r area_x area_y area_w area_h <<<"$wa"
+        [ $((area_x + area_w)) -le "$w" ] && [ $((area_y + area_h)) -le "$h" ] && break
+        [ "$SECONDS" -lt "$end" ] || fail "the work area did not follow the screen to $1"
+        sleep 0.05
+    done
+}
+
+# every_inside WHAT: every visible window and dialog of the game, its whole
+# frame inside the work area, once the game has moved them.
+every_inside() {
+    local wid
+    sleep 0.5
+    at_rest "$game_pid" || fail "the game did not come to rest"
+    for wid in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+        [ -n "$(extents_of "$wid")" ] || continue
+        expect_inside "$wid" "$(title_of "$wid") ($wid), $1"
+    done
+}
+
+shrink() { # shrink FROM TO FACTOR
+    local inicio jogo dlg name="$1-$2@$3"
+    step="$name start-up"
+    start_game "$3"
+    echo "$1 to $2 at $3:"
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+    step="$name name dialog"
+    click "$inicio" 144 104 169 41 '"JOGAR"'
+    dlg=$(wait_new VELKARO "the name dialog A") || exit 1
+    saw "$dlg"
+    set_screen "$2"
+    every_inside "the name dialog open"
+    shot "$name-dialogo"
+    set_screen "$1"
+    answer "$dlg"
+    dlg=$(wait_new VELKARO "the name dialog B") || exit 1
+    saw "$dlg"
+    answer "$dlg"
+    jogo=$(wait_new VELKARO "the game window") || exit 1
+    saw "$jogo"
+    step="$name message box"
+    click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
+    dlg=$(wait_new VELKARO "the message box") || exit 1
+    saw "$dlg"
+    set_screen "$2"
+    every_inside "the message box open"
+    shot "$name-mensagem"
+    answer "$dlg"
+    wait_shown "$inicio" "the start window"
+    step="$name SAIR"
+    click "$inicio" 144 200 169 41 '"SAIR"'
+    expect_exit
+}
+
+# --- bus and runtime-folder environments -------------------------------------
+# Each row: a name, then what the game's environment gets: VAR=VALUE, or -u VAR
+# to leave it unset. $W stands for a folder of the row's own, which holds a
+# regular file "file", a socket no one listens on "dead" and, for the last
+# rows, runtime folders of the wrong kind.
+environments=(
+    "bus-unset|-u DBUS_SESSION_BUS_ADDRESS"
+    "bus-empty|DBUS_SESSION_BUS_ADDRESS="
+    "bus-at-nothing|DBUS_SESSION_BUS_ADDRESS=unix:path=\$W/nothing"
+    "bus-at-a-file|DBUS_SESSION_BUS_ADDRESS=unix:path=\$W/file"
+    "bus-at-a-dead-socket|DBUS_SESSION_BUS_ADDRESS=unix:path=\$W/dead"
+    "bus-not-an-address|DBUS_SESSION_BUS_ADDRESS=nonsense"
+    "runtime-unset|-u XDG_RUNTIME_DIR"
+    "runtime-empty|XDG_RUNTIME_DIR="
+    "runtime-missing|XDG_RUNTIME_DIR=\$W/missing"
+    "runtime-a-file|XDG_RUNTIME_DIR=\$W/file"
+    "runtime-unwritable|XDG_RUNTIME_DIR=\$W/r500"
+    "runtime-wrong-mode|XDG_RUNTIME_DIR=\$W/r755"
+    "both-empty|DBUS_SESSION_BUS_ADDRESS= XDG_RUNTIME_DIR="
+)
+
+# listing DIR...: every path under the folders, with its mode, size and time.
+listing() {
+    { find "$@" -printf '%p %m %s %T@\n' 2>/dev/null || true; } | sort
+}
+
+environments_table() {
+    local row name settings w word inicio before_files after_files before after dead
+    [ -d "$work/runtime" ] || mkdir -m 0700 "$work/runtime"
+    for row in "${environments[@]}"; do
+        name=${row%%|*}
+        settings=${row#*|}
+        w=$work/env-$name
+        mkdir -p "$w/home" "$w/tmp"
+        chmod 0700 "$w/home"
+        touch "$w/file"
+        # A bus killed outright leaves its socket behind, with no one listening.
+        dbus-daemon --session --address="unix:path=$w/dead" --fork --print-pid=1 >"$w/pid" </dev/null 2>&1 ||
+            fail "cannot make a dead socket"
+        dead=$(cat "$w/pid")
+        kill -KILL "$dead"
+        rm "$w/pid"
+        while alive "$dead"; do sleep 0.01; done
+        mkdir -m 0500 "$w/r500"
+        mkdir -m 0755 "$w/r755"
+        game_env=(HOME="$w/home" TMPDIR="$w/tmp") game_unset=()
+        local unset_next=
+        for word in $settings; do
+            word=${word//\$W/$w}
+            if [ -n "$unset_next" ]; then
+                game_unset+=(-u "$word")
+                unset_next=
+            elif [ "$word" = -u ]; then
+                unset_next=1
+            else
+                game_env+=("$word")
+            fi
+        done
+        step="environment $name"
+        before=$(on_display)
+        before_files=$(listing "$w" "$work/runtime")
+        start_game 1
+        inicio=$(wait_new VELKARO "the start window") || exit 1
+        saw "$inicio"
+        expect_inside "$inicio" "start window"
+        click "$inicio" 144 200 169 41 '"SAIR"'
+        expect_exit
+        # The next row's "SAIR" is at the same place: xdotool's mousemove --sync
+        # waits for a move that a pointer already there never makes.
+        xdotool mousemove 0 0 || fail "xdotool could not move the pointer"
+        after=$(on_display)
+        [ "$after" = "$before" ] ||
+            fail "processes outlive the game: $(comm -13 <(sort <<<"$before") <(sort <<<"$after") | tr '\n' ' ')"
+        after_files=$(listing "$w" "$work/runtime")
+        [ "$after_files" = "$before_files" ] ||
+            fail "the game wrote: $(diff <(echo "$before_files") <(echo "$after_files") | grep '^[<>]' | tr '\n' ' ')"
+        if grep -q . "$work/game.log"; then
+            cat "$work/game.log" >&2
+            fail "the game wrote to its output"
+        fi
+        echo "  $name ($settings): nothing written, nothing left running, no output"
+    done
 }
 
 # --- windows destroyed from outside ------------------------------------------
@@ -653,8 +816,15 @@ if [ "$mode" = ecra ]; then
     shift 3
     [ $# -gt 0 ] || fail "$usage"
     step="desktop $size"
+    [[ $1 == dpi* ]] && desktop_dpi=${1#dpi}
     start_desktop "$size"
     for f in "$@"; do visit_all "$size" "$f"; done
+elif [ "$mode" = encolhe ]; then
+    [ $# -eq 5 ] || fail "$usage"
+    step="desktop $3"
+    [[ $5 == dpi* ]] && desktop_dpi=${5#dpi}
+    start_desktop "$3"
+    shrink "$3" "$4" "$5"
 else
     start_desktop 1280x1024
     echo "$wm:"
@@ -662,6 +832,7 @@ else
     voltas) trips ;;
     destruida) destroyed ;;
     sem-barramento) no_bus ;;
+    ambientes) environments_table ;;
     esac
 fi
 echo "PASS"

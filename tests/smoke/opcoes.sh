@@ -63,15 +63,49 @@ three_cases() {
 
 three_cases "no display"
 
+# Help or version that cannot be written: one line on standard error, status 1.
+for arg in --help --version; do
+    for to in full closed; do
+        if [ "$to" = full ]; then
+            env -u DISPLAY "$game" "$arg" >/dev/full 2>"$work/err" </dev/null && status=0 || status=$?
+        else
+            env -u DISPLAY "$game" "$arg" >&- 2>"$work/err" </dev/null && status=0 || status=$?
+        fi
+        err=$(cat "$work/err")
+        if [ "$status" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] &&
+            [[ $err == "velkaro: não foi possível escrever "* ]]; then
+            echo "PASS ($arg to a $to output): status $status: $err"
+        else
+            echo "FAIL ($arg to a $to output): status $status, standard error:" >&2
+            echo "$err" >&2
+            failed=1
+        fi
+    done
+done
+
 start_xvfb "$work" || {
     echo "FAIL: no Xvfb server" >&2
     exit 1
 }
 three_cases "display $DISPLAY"
+# Too few file descriptors: one line and status 1, and no window.
+(
+    ulimit -n 8
+    exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$game" >"$work/out" 2>"$work/err" </dev/null
+) && status=0 || status=$?
+err=$(cat "$work/err")
+if [ "$status" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ ! -s "$work/out" ] &&
+    [[ $err == "velkaro: o limite de ficheiros abertos (8, ulimit -n) é pequeno demais; o jogo precisa de "* ]]; then
+    echo "PASS (ulimit -n 8): status $status: $err"
+else
+    echo "FAIL (ulimit -n 8): status $status, standard error:" >&2
+    echo "$err" >&2
+    failed=1
+fi
 # Nothing of those three reached the server.
 windows=$(xwininfo -root -children 2>/dev/null | grep -c '^ *0x' || true)
 [ "$windows" -eq 0 ] || {
-    echo "FAIL: $windows windows on the server after the three cases" >&2
+    echo "FAIL: $windows windows on the server after the three cases and ulimit -n 8" >&2
     failed=1
 }
 
@@ -104,4 +138,39 @@ else
         failed=1
     fi
 fi
+kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+game_pid=
+
+# Geometry options that reach past the screen: the start window maps inside it,
+# no larger than the screen.
+read -r screen_w screen_h <<<"$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')"
+for geometry in "-qwindowgeometry 99999x99999+-5000+-5000" "-geometry 99999x99999+-5000+-5000" \
+    "-qwindowgeometry +99999+99999" "--qwindowgeometry 2000x100-0-0"; do
+    # shellcheck disable=SC2086
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$game" $geometry \
+        >"$work/game.log" 2>&1 &
+    game_pid=$!
+    found=
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1)
+        [ -n "$found" ] && break
+        alive "$game_pid" || break
+        sleep 0.1
+    done
+    info=$(xwininfo -id "${found:-0}" 2>/dev/null || true)
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    if [ -n "$found" ] && [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_w" ] &&
+        [ $((y + h)) -le "$screen_h" ]; then
+        echo "PASS ($geometry): the start window is at ${w}x${h}+${x}+${y}, inside ${screen_w}x${screen_h}"
+    else
+        echo "FAIL ($geometry): the start window is at ${w:-?}x${h:-?}+${x:-?}+${y:-?}, not inside ${screen_w}x${screen_h}" >&2
+        cat "$work/game.log" >&2
+        failed=1
+    fi
+    kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+    game_pid=
+done
 exit "$failed"

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -41,6 +42,8 @@ private slots:
     void fatorQueCabe();
     void primeiraJanela();
     void janelasAoFator();
+    void textoInteiroAoFator_data();
+    void textoInteiroAoFator();
     void dadosAoFator();
     void janelasDoJogoNoEcra();
     void voltaOndeEstava();
@@ -308,6 +311,41 @@ void TestLugar::janelasAoFator() {
     QVERIFY(QuadroDentro(Inicio()));
     QCOMPARE(Inicio().grab().toImage(), antes);
 #endif
+}
+
+// Glyphs do not shrink in proportion: at a factor, every label of the rules
+// window that holds its text at factor 1 still holds it, no line cut off.
+// Each row is a layout size that presses the factor down (from 0.91 to 0.49 on
+// the 800x800 screen).
+void TestLugar::textoInteiroAoFator_data() {
+    QTest::addColumn<int>("lado");
+    for (const int lado : {880, 960, 1020, 1092, 1200, 1330, 1600})
+        QTest::newRow(qPrintable(QStringLiteral("layout %1x%1").arg(lado))) << lado;
+}
+
+void TestLugar::textoInteiroAoFator() {
+    QFETCH(int, lado);
+    apoio::Comecar();
+    QVERIFY(apoio::Percorrer("regras"));
+    ESPERAR_VERIFY(Ins().QuadroPreparado());
+    std::vector<QLabel*> inteiros;
+    for (QLabel* r : Ins().findChildren<QLabel*>()) {
+        if (r->wordWrap() && !r->text().isEmpty() && r->heightForWidth(r->width()) <= r->height())
+            inteiros.push_back(r);
+    }
+    QVERIFY(inteiros.size() >= 9);
+    AjustarAosEcras({QSize(lado, lado)}, nullptr);
+    QVERIFY(FatorDasJanelas() < 1);
+    Ins().Reescalar();
+    for (const QLabel* r : inteiros) {
+        QVERIFY2(r->heightForWidth(r->width()) <= r->height(),
+                 qPrintable(QStringLiteral("%1 at factor %2: %3 px of text in %4 (%5)")
+                                .arg(r->objectName())
+                                .arg(FatorDasJanelas())
+                                .arg(r->heightForWidth(r->width()))
+                                .arg(r->height())
+                                .arg(r->text())));
+    }
 }
 
 // A die's box takes its picture's size (65x67 in a border of 2) at the

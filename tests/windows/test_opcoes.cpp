@@ -7,6 +7,7 @@
 #include <QTest>
 #include <vector>
 
+#include "citacao.h"
 #include "opcoes.h"
 
 using namespace velkaro::janelas;
@@ -43,6 +44,8 @@ private slots:
     void ajudaNomeiaCadaOpcaoAceite();
     void valorDoQt_data();
     void valorDoQt();
+    void citacao_data();
+    void citacao();
 };
 
 void TestOpcoes::linha_data() {
@@ -96,6 +99,9 @@ void TestOpcoes::linha_data() {
         << Linha("argumento não esperado", "partida.txt");
     QTest::newRow("an accented option is named as typed")
         << QStringList{"--versão"} << Pedido::Erro << Linha("opção desconhecida", "--versão");
+    QTest::newRow("a newline and a terminal's escape stay on one line, escaped")
+        << QStringList{"--a\nb\x1b[31m\a"} << Pedido::Erro
+        << Linha("opção desconhecida", "--a\\nb\\e[31m\\a");
     QTest::newRow("a value missing at the end")
         << QStringList{"-reverse", "-platform"} << Pedido::Erro
         << Linha("falta o valor da opção", "-platform");
@@ -158,6 +164,39 @@ void TestOpcoes::valorDoQt() {
     QFETCH(QStringList, palavras);
     const Argumentos a(palavras);
     QTEST(ValorDaOpcaoDoQt(a.argc(), a.argv.data(), "display"), "display");
+}
+
+// An argument as an error line shows it: printable as it is, everything a
+// terminal would act on escaped, and cut short with an ellipsis.
+void TestOpcoes::citacao_data() {
+    QTest::addColumn<QByteArray>("argumento");
+    QTest::addColumn<QString>("citado");
+    const QByteArray x64(MaximoCitado, 'x');
+    QTest::newRow("plain") << QByteArray("--bogus") << "'--bogus'";
+    QTest::newRow("accents, as typed") << QByteArray("--versão") << "'--versão'";
+    QTest::newRow("quote and backslash") << QByteArray("it's\\") << "'it\\'s\\\\'";
+    QTest::newRow("C0 controls") << QByteArray("\t\r\x01\x7f\x08\x0b\x0c")
+                                 << "'\\t\\r\\x01\\x7f\\b\\v\\f'";
+    QTest::newRow("C1 CSI, bidi override, line separator")
+        << QByteArray("a\xc2\x9b" "b\xe2\x80\xae" "c\xe2\x80\xa8")
+        << "'a\\u{009b}b\\u{202e}c\\u{2028}'";
+    QTest::newRow("bytes that are not UTF-8, an overlong slash, a surrogate")
+        << QByteArray("\xff\xc3(\xc0\xaf\xed\xa0\x80")
+        << "'\\xff\\xc3(\\xc0\\xaf\\xed\\xa0\\x80'";
+    QTest::newRow("outside the BMP, one character") << QByteArray("\xf0\x9f\x8e\xb2")
+                                                    << "'\U0001F3B2'";
+    QTest::newRow("exactly the longest") << x64 << "'" + QString::fromLatin1(x64) + "'";
+    QTest::newRow("one past the longest")
+        << x64 + "y" << "'" + QString::fromLatin1(x64) + "…'";
+    QTest::newRow("128 KiB") << QByteArray(128 * 1024 - 1, 'z')
+                             << "'" + QString(MaximoCitado, u'z') + "…'";
+    QTest::newRow("an escape is never cut in two")
+        << QByteArray(MaximoCitado - 1, 'x') + "\n" << "'" + QString(MaximoCitado - 1, u'x') + "…'";
+}
+
+void TestOpcoes::citacao() {
+    QFETCH(QByteArray, argumento);
+    QTEST(CitarArgumento(argumento.constData()), "citado");
 }
 
 QTEST_APPLESS_MAIN(TestOpcoes)
