@@ -104,9 +104,9 @@ const QLabel* RotuloQueCabeAoFator1(const QWidget* controlo, const QRect& lugar,
 // factor, and its height cuts that line off. The window's text then goes a
 // little smaller than the factor, alike in all its controls, until every such
 // label holds its text. Run once the installed faces are set.
-void Janela::TextoQueCabe() {
+bool Janela::TextoQueCabe() {
     const qreal fator = fator_;
-    if (fator == 1) return;
+    if (fator == 1) return false;
     std::vector<const QLabel*> rotulos;
     for (const Lugar& l : lugares_) {
         if (const QLabel* r = RotuloQueCabeAoFator1(l.controlo, l.lugar, l.pixelsDaFonte, fator))
@@ -124,6 +124,7 @@ void Janela::TextoQueCabe() {
             if (l.controlo) FonteAoFator(l, texto);
         }
     }
+    return texto != fator;
 }
 
 void Janela::Reescalar() {
@@ -187,7 +188,8 @@ void Janela::PrepararQuadro() {
             const QFont instalada = FaceInstalada(controlo->font());
             if (instalada != controlo->font()) controlo->setFont(instalada);
         }
-        TextoQueCabe();
+        // Names shown before the text went smaller are shortened anew for it.
+        if (TextoQueCabe()) RefazerNomes(*this);
     }
     if (const char* recurso = std::exchange(fundoPorDecodificar_, nullptr))
         fundo_ = QPixmap(QString::fromLatin1(recurso));

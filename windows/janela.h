@@ -73,7 +73,8 @@ private:
     };
     static void AssentarAoFator(const Lugar& l, qreal fator);
     static void FonteAoFator(const Lugar& l, qreal fator);
-    void TextoQueCabe();
+    // Whether the window's text had to go smaller.
+    bool TextoQueCabe();
     void PrepararQuadro();
     // Runs what waits for the first frame, once.
     void DepoisDoQuadro();

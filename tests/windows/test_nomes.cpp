@@ -467,6 +467,9 @@ void TestNomes::depoisDeMudarOEcra() {
     Acabar();
     Comecar();
     QVERIFY(MostrarEmTodaParte(nome) && Percorrer("lancar"));
+    // As the game window shows them once it has made its first frame; the
+    // comparison below says what differs should the wait run out.
+    static_cast<void>(QTest::qWaitFor([&] { return mostrados() == depois; }));
     QCOMPARE(mostrados(), depois);
 #endif
 }
