@@ -142,7 +142,7 @@ falha "the icon at one size only" windows/icone.cpp '^janelas_icone$' \
     'icone.addPixmap(QPixmap::fromImage(leitor.read()));' \
     'if (icone.isNull()) icone.addPixmap(QPixmap::fromImage(leitor.read()));'
 falha "no session bus of the user's" windows/ambiente.cpp '^smoke_sem_barramento$' \
-    'if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))' 'if (false)'
+    'if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))' 'if (false)'
 falha "--version without its blank" windows/opcoes.cpp '^(janelas_opcoes|opcoes)$' \
     'QStringLiteral("velkaro " VELKARO_VERSION "\n")' 'QStringLiteral("velkaro" VELKARO_VERSION "\n")'
 falha "a Qt option's value taken for an argument" windows/opcoes.cpp '^(janelas_opcoes|opcoes)$' \
