@@ -15,7 +15,8 @@ RUN_PKGS=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland libwayland-de
 TEST_PKGS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
     pkgconf libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream appstream-compose dpkg-dev file lintian
     x11-xserver-utils dbus-x11
-    qt6-base-private-dev openbox mutter dbus-daemon)
+    qt6-base-private-dev openbox mutter dbus-daemon
+    gnome-shell imagemagick)
 
 install_missing() {
     local missing=() pkg
