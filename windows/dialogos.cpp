@@ -4,10 +4,12 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <deque>
 #include <limits>
 #include <utility>
 
+#include "lugar.h"
 #include "modal.h"
 
 namespace velkaro::janelas {
@@ -43,6 +45,22 @@ bool AnsweredWithoutOpening(Script& s, DialogRequest request, bool queued) {
     return false;
 }
 
+// A dialog centred over its window, at the size it takes as it is shown (a
+// message box sizes itself then), before it is mapped.
+template <typename Dialogo>
+class Centrado final : public Dialogo {
+public:
+    using Dialogo::Dialogo;
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        Dialogo::showEvent(evento);
+        const QWidget* janela = this->parentWidget();
+        if (evento->spontaneous() || !janela) return;
+        if (const auto lugar = SobreAJanela(this->size(), *janela)) this->setGeometry(*lugar);
+    }
+};
+
 }  // namespace
 
 void Dialogs::setMode(Mode mode) {
@@ -77,7 +95,7 @@ QString Dialogs::ask(QWidget* parent, const QString& prompt, const QString& titl
         return text;
     }
 
-    QInputDialog dialog(parent);
+    Centrado<QInputDialog> dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -100,7 +118,7 @@ void Dialogs::tell(QWidget* parent, const QString& title, const QString& text) {
         return;
     }
 
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    Centrado<QMessageBox> box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     AnunciarModal(box);
     box.exec();

@@ -51,6 +51,9 @@ public:
     void Assentar(QWidget* controlo, const QRect& lugar);
     // The window and its controls laid out again at the windows' factor.
     void Reescalar();
+    // The first time it is shown, the window opens centred over that one
+    // (where the platform lets the program place windows).
+    void AbrirSobre(const QWidget& janela);
 
 protected:
     // What the title bar's close button does; by default the window only hides.
