@@ -30,7 +30,7 @@ game=${1:?usage: gnome_wayland.sh <path to velkaro> [DIR]}
 out=${2:-${SMOKE_SHOTS:-}} keep=1
 [ -n "$out" ] || { out=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-gnome.XXXXXX") && keep=0; }
 mkdir -p "$out"
-for tool in gnome-shell dbus-daemon gdbus convert compare; do
+for tool in gnome-shell dbus-daemon gdbus gsettings convert compare; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (Debian packages gnome-shell mutter qt6-wayland imagemagick)" >&2
         exit 1
@@ -87,12 +87,21 @@ bus() { # bus ARGS...: prints the address, sets bus_pid
     bus_pid=$(sed -n 2p <<<"$lines")
 }
 export XDG_RUNTIME_DIR=$runtime
+# Settings and the Shell's own files of a user of our own, each run the first
+# start of a desktop: the user's are left alone.
+export XDG_CONFIG_HOME=$runtime/config XDG_DATA_HOME=$runtime/data
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 bus --config-file="$runtime/system.conf" || exit 1
 export DBUS_SYSTEM_BUS_ADDRESS=$bus_address
 system_pid=$bus_pid
 bus --session || exit 1
 export DBUS_SESSION_BUS_ADDRESS=$bus_address
 session_pid=$bus_pid
+# Without the Shell's animations a window is where it will stay once it is
+# shown: a click or a screenshot never meets one still sliding in. Set before
+# the Shell starts, as a user's setting is, so that nothing changes under the
+# Shell while it is still starting.
+gsettings set org.gnome.desktop.interface enable-animations false
 gnome-shell --headless --wayland --virtual-monitor 1280x1024 --unsafe-mode >"$runtime/shell.log" 2>&1 &
 shell_pid=$!
 
@@ -120,8 +129,6 @@ until [ -S "$runtime/wayland-0" ] && shell_eval 1 2>/dev/null | grep -q true; do
 done
 export WAYLAND_DISPLAY=wayland-0
 
-# Without the Shell's animations a window is where it will stay once it is
-# shown: a click or a screenshot never meets one still sliding in.
 # A person starts the game once the desktop is up: the Shell answers on the
 # bus well before it has finished starting, seconds before on a busy machine.
 # GNOME Shell 45 and later open the overview once they have started, where a
@@ -129,8 +136,7 @@ export WAYLAND_DISPLAY=wayland-0
 # Eval only through import(). The overview is then left, banners are held
 # back, and the overview is left through the Shell's D-Bus property too,
 # until it has stayed closed for a second.
-shell_eval "new imports.gi.Gio.Settings({schema_id: 'org.gnome.desktop.interface'}).set_boolean('enable-animations', false);
-try { globalThis.principal = imports.ui.main; } catch (e) {
+shell_eval "try { globalThis.principal = imports.ui.main; } catch (e) {
     import('resource:///org/gnome/shell/ui/main.js').then(m => { globalThis.principal = m; });
 }
 1" >/dev/null
@@ -466,7 +472,6 @@ if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdo
     done
 fi
 
-note "screenshots and client areas: $out"
 if [ "$failures" -gt 0 ]; then
     echo "FAIL: $failures checks failed" >&2
     exit 1
