@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "esquema.h"
 #include "unidades.h"
 
 // Qt 6.8 asks assistive technologies to speak a text; before it, a text is

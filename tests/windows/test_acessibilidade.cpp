@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "apoio.h"
+#include "esquema.h"
 #include "ouvinte.h"
 #include "unidades.h"
 
@@ -324,9 +325,9 @@ void TestAcessibilidade::focoAoMostrar_data() {
 void TestAcessibilidade::focoAoMostrar() {
     QFETCH(QString, passos);
     QFETCH(QString, janela);
-    Dialogs::setNextAnswer(QString("Ana"));
-    Dialogs::setNextAnswer(QString("Rui"));
-    Dialogs::setNextMessageAnswer();
+    Guiao::Responder(QString("Ana"));
+    Guiao::Responder(QString("Rui"));
+    Guiao::AceitarMensagem();
     for (const QString& passo : passos.split(' ', Qt::SkipEmptyParts)) {
         // Where a user left the focus in the windows the step hides.
         if (Inicio().isVisible()) ControloDe<QPushButton>(Inicio(), "CmdSair")->setFocus();
@@ -375,7 +376,7 @@ void TestAcessibilidade::aneisDeFoco() {
 
 // The name prompts and the message are modal to assistive technologies.
 void TestAcessibilidade::dialogosModais() {
-    Dialogs::setMode(Dialogs::Mode::Real);
+    Guiao::DefinirModo(Guiao::Modo::Real);
     QList<QAccessible::Role> papeis;
     QList<bool> modais;
     ComDialogos(
