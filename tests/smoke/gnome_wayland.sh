@@ -283,7 +283,9 @@ rules_title="REGRAS do JOGO e INSTRUÇÕES"
 stats_title="ESTATÍSTICAS (VELKARO)"
 
 # --- a match --------------------------------------------------------------------
-QT_QPA_PLATFORM=wayland "$game" >"$out/game.log" 2>&1 &
+QT_QPA_PLATFORM=wayland \
+    LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+    "$game" >"$out/game.log" 2>&1 &
 game_pid=$!
 end=$((SECONDS + 15))
 inicio=$(await VELKARO $start)
