@@ -234,15 +234,20 @@ frame_of() { echo "$(field "$1" 6)x$(field "$1" 7)+$(field "$1" 4)+$(field "$1" 
 press() { shell_eval "tecla(imports.gi.Clutter.KEY_$1)" >/dev/null; }
 type_text() { shell_eval "escrever('$1')" >/dev/null; }
 # await_dialog PARENT-LINE [NOT-ID]: the line of the parent's shown dialog (not
-# that one), once there is one; fails after 10 s.
+# that one), once there is one and it has stayed put for 0.3 s, as await
+# waits for a window (a slow machine showed a dialog listed at the work
+# area's corner before it was placed); fails after 10 s.
 await_dialog() {
-    local d end=$((SECONDS + 10))
-    until d=$(dialog_of "$(field "$1" 1)") && [ -n "$d" ] && [ "$(field "$d" 1)" != "${2:-}" ]; do
+    local d last='' end=$((SECONDS + 10))
+    while :; do
+        d=$(dialog_of "$(field "$1" 1)")
+        [ -n "$d" ] && [ "$(field "$d" 1)" != "${2:-}" ] && [ "$d" = "$last" ] && break
         [ "$SECONDS" -lt "$end" ] || {
             echo "FAIL: no dialog over $(frame_of "$1") within 10 s ($(shell_state))" >&2
             exit 1
         }
-        sleep 0.1
+        last=$d
+        sleep 0.3
     done
     echo "$d"
 }
@@ -283,8 +288,11 @@ rules_title="REGRAS do JOGO e INSTRUÇÕES"
 stats_title="ESTATÍSTICAS (VELKARO)"
 
 # --- a match --------------------------------------------------------------------
-QT_QPA_PLATFORM=wayland \
-    LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+# Built with AddressSanitizer, the game keeps its checks of memory, but not the
+# leak check at its end: Qt 6.4's Wayland platform never frees its display's
+# objects, and a buffer of a module unloaded before the check has no name a
+# suppression could give. The X11 smoke tests check the program's leaks.
+QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$game" >"$out/game.log" 2>&1 &
 game_pid=$!
 end=$((SECONDS + 15))
