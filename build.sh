@@ -16,7 +16,8 @@ TEST_PKGS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
     pkgconf libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream appstream-compose dpkg-dev file lintian
     build-essential debhelper devscripts blhc
     x11-xserver-utils dbus-x11
-    qt6-base-private-dev openbox mutter dbus-daemon)
+    qt6-base-private-dev openbox mutter dbus-daemon
+    gnome-shell imagemagick)
 
 install_missing() {
     local missing=() pkg

@@ -221,6 +221,7 @@ void JanelaJogo::CmdTer_Click() {
     LimparResultados();
     Inicio().DefinirModo(QStringLiteral("JOGAR"));
     Form1().MostrarNomes(partida);
+    Form1().AbrirSobre(*this);
     Mostrar(Form1());
     Form1().MostrarContagens(partida);
     (void)CalcularEstatisticas(partida);  // true: there were plays

@@ -4,14 +4,35 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <limits>
 
 #include "guiao.h"
+#include "lugar.h"
 #include "manipulador.h"
 #include "modal.h"
 #include "mostradas.h"
 
 namespace velkaro::janelas {
+namespace {
+
+// A dialog centred over its window, at the size it takes as it is shown (a
+// message box sizes itself then), before it is mapped.
+template <typename Dialogo>
+class Centrado final : public Dialogo {
+public:
+    using Dialogo::Dialogo;
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        Dialogo::showEvent(evento);
+        const QWidget* janela = this->parentWidget();
+        if (evento->spontaneous() || !janela) return;
+        if (const auto lugar = SobreAJanela(this->size(), *janela)) this->setGeometry(*lugar);
+    }
+};
+
+}  // namespace
 
 QWidget* JanelaDosDialogos() {
     QWidget* manipulador = JanelaDoManipulador();
@@ -26,7 +47,7 @@ QString CaixaDeEntrada(const QString& pergunta, const QString& titulo) {
     if (Guiao::AtenderEntrada({PedidoDeDialogo::Tipo::Entrada, titulo, pergunta, pai}, resposta))
         return resposta;
 
-    QInputDialog dialogo(pai);
+    Centrado<QInputDialog> dialogo(pai);
     dialogo.setInputMode(QInputDialog::TextInput);
     dialogo.setWindowTitle(titulo);
     dialogo.setLabelText(pergunta);
@@ -46,7 +67,7 @@ void CaixaDeMensagem(const QString& texto) {
     const QString titulo = QStringLiteral("VELKARO");
     if (Guiao::AtenderMensagem({PedidoDeDialogo::Tipo::Mensagem, titulo, texto, pai})) return;
 
-    QMessageBox caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, pai);
+    Centrado<QMessageBox> caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, pai);
     caixa.setTextFormat(Qt::PlainText);
     AnunciarModal(caixa);
     caixa.exec();

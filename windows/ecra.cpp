@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +82,25 @@ bool LigacaoPerdida(QtMsgType tipo, const QString& texto) {
             texto.startsWith(u"The Wayland connection experienced a fatal error"));
 }
 
+// Qt 6.8's Wayland platform destroys a window's surface when the window
+// hides; the compositor's text-input leave for that surface then arrives
+// naming no surface, and Qt warns and changes nothing: the next window's
+// enter sets the input method's focus as before. It says so at every hide of
+// a window with a text box focused, so this one message, exactly, is dropped.
+// Silencing the category, or choosing another input method, would hide more
+// or turn the desktop's input method off in the name fields.
+bool SaidaDoCampoSemSuperficie(QtMsgType tipo, const QMessageLogContext& contexto,
+                               const QString& texto) {
+    static const QRegularExpression forma(QStringLiteral(
+        R"(^(virtual )?void QtWaylandClient::QWaylandTextInputv3::zwp_text_input_v3_leave)"
+        R"(\(wl_surface\*\) Got leave event for surface 0x0 focused surface 0x[0-9a-f]+$)"));
+    return tipo == QtWarningMsg && contexto.category &&
+           qstrcmp(contexto.category, "qt.qpa.wayland.textinput") == 0 &&
+           forma.match(texto).hasMatch();
+}
+
 void Tratar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (SaidaDoCampoSemSuperficie(tipo, contexto, texto)) return;
     auto& v = vigia();
     std::unique_lock trinco(v.trinco);
     if (v.arrancando) {

@@ -24,7 +24,9 @@ QString LinhaSemEcra(const PedidoDeEcra& pedido);
 QString LinhaEcraPerdido(const QString& plataforma, const PedidoDeEcra& pedido);
 
 // Before QApplication is constructed: Qt's messages are held back until the
-// window platform has started. If it cannot start, LinhaSemEcra is the only
+// window platform has started; all but one are passed on (the leave event for
+// no surface that Qt 6.8's Wayland platform warns of at every hide, which
+// changes nothing). If it cannot start, LinhaSemEcra is the only
 // output and the program ends at once with status 1.
 void VigiarArranque(int argc, const char* const* argv);
 // Once QApplication is constructed: the held messages go out. From then on a

@@ -151,6 +151,11 @@ void Janela::Reescalar() {
     update();
 }
 
+void Janela::AbrirSobre(const QWidget& janela) {
+    if (guarda_->JaMostrada()) return;
+    if (const auto lugar = SobreAJanela(size(), janela)) setGeometry(*lugar);
+}
+
 void Janela::DepoisDoPrimeiroQuadro(std::function<void()> depois) {
     depoisDoPrimeiroQuadro_ = std::move(depois);
 }

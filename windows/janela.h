@@ -53,6 +53,9 @@ public:
     void Reescalar();
     // The windows' factor when the window was made or last laid out.
     qreal Fator() const { return fator_; }
+    // The first time it is shown, the window opens centred over that one
+    // (where the platform lets the program place windows).
+    void AbrirSobre(const QWidget& janela);
 
 protected:
     // What the title bar's close button does; by default the window only hides.

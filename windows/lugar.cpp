@@ -291,6 +291,18 @@ void EsquecerLugares() {
     v = Vigia{};
 }
 
+std::optional<QRect> SobreAJanela(const QSize& cliente, const QWidget& outra) {
+    const QWindow* nativa = outra.windowHandle();
+    if (PlataformaColocaAsJanelas() || !outra.isVisible() || !nativa) return std::nullopt;
+    const QMargins moldura = Margens(outra).isNull() ? vigia().margens : Margens(outra);
+    const QRect sobre = nativa->frameGeometry();
+    const QSize exterior = cliente.grownBy(moldura);
+    const QPoint canto(sobre.x() + (sobre.width() - exterior.width()) / 2,
+                       sobre.y() + (sobre.height() - exterior.height()) / 2);
+    const QRect lugar(canto + QPoint(moldura.left(), moldura.top()), cliente);
+    return DentroDaArea(lugar, moldura, EcraDe(*EcraDaJanela(outra, sobre)));
+}
+
 GuardaDoLugar::GuardaDoLugar(QWidget* janela, bool posicaoManual)
     : QObject(janela), janela_(janela), posicaoManual_(posicaoManual) {
     if (!PlataformaColocaAsJanelas()) janela_->installEventFilter(this);

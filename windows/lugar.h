@@ -64,6 +64,16 @@ QMargins MargensVistas();
 // Back to the start of a run: factor 1, no screen watched, no frame seen.
 void EsquecerLugares();
 
+// The client rectangle of a window of this client size whose frame is centred
+// over the other window's frame (both framed alike), moved inside the area of
+// that window's screen. None where the platform places every window itself
+// (Wayland) or while the other window is not on the screen. Window managers
+// that honour a program's position leave a dialog where Qt guesses, up to
+// 10 px left and 40 px up of centre, where they frame windows after mapping
+// them (mutter 48 on X11): dialogs and windows that open over another are
+// placed here instead.
+std::optional<QRect> SobreAJanela(const QSize& cliente, const QWidget& outra);
+
 // Keeps the place of one top-level window across hide and show. It does
 // nothing where the platform places every window itself (Wayland).
 class GuardaDoLugar final : public QObject {

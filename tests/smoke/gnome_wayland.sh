@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Run by hand, not by CTest: the game natively on GNOME Shell under Wayland,
-# headless, with private system and session buses. Drives a whole match with
-# GNOME Shell's own virtual pointer and keyboard and checks that
+# The game natively on GNOME Shell under Wayland, headless, with private
+# system and session buses; CTest runs it wherever gnome-shell is installed.
+# Drives a whole match with GNOME Shell's own virtual pointer and keyboard and
+# checks that
 #   - windows come back where the compositor first put them, four trips each;
 #   - the name prompts and the message are modal dialogs of their window,
 #     centred over it;
 #   - each close button does what it does on X11, and the start window's ends
 #     the game with status 0;
+#   - the game wrote nothing on its output;
 #   - the client areas are pixel-identical to the same windows under X11
 #     (Xvfb and openbox), except for the blinking caret of the name prompt.
 #
 #   gnome_wayland.sh <path to velkaro> [DIR]
 #
-# DIR (default: a new folder in /tmp) keeps the screenshots, the client areas
-# of both platforms and positions.txt. Needs gnome-shell, mutter, qt6-wayland,
-# imagemagick, and xvfb, xauth, xdotool, x11-utils, openbox for the comparison.
+# DIR (else SMOKE_SHOTS) keeps the screenshots, the client areas of both
+# platforms, positions.txt, the game's output and the Shell's log; without
+# either they go to a new folder in /tmp, removed unless a check failed.
+# Needs gnome-shell, qt6-wayland, imagemagick, and xvfb, xauth, xdotool,
+# x11-utils, openbox for the comparison.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
@@ -23,9 +27,10 @@ unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BU
 . "$here/xvfb.sh"
 
 game=${1:?usage: gnome_wayland.sh <path to velkaro> [DIR]}
-out=${2:-$(mktemp -d "${TMPDIR:-/tmp}/velkaro-gnome.XXXXXX")}
+out=${2:-${SMOKE_SHOTS:-}} keep=1
+[ -n "$out" ] || { out=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-gnome.XXXXXX") && keep=0; }
 mkdir -p "$out"
-for tool in gnome-shell dbus-daemon gdbus convert compare; do
+for tool in gnome-shell dbus-daemon gdbus gsettings convert compare; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (Debian packages gnome-shell mutter qt6-wayland imagemagick)" >&2
         exit 1
@@ -44,7 +49,13 @@ cleanup() {
     [ -z "$session_pid" ] || kill "$session_pid" 2>/dev/null || true
     [ -z "$system_pid" ] || kill "$system_pid" 2>/dev/null || true
     stop_xvfb
+    [ -s "$runtime/shell.log" ] && cp "$runtime/shell.log" "$out/shell.log"
     rm -rf "$runtime"
+    if [ "$keep" = 0 ] && [ "$failures" = 0 ] && [ "${passed:-}" = 1 ]; then
+        rm -rf "$out"
+    else
+        echo "screenshots, positions and logs: $out"
+    fi
 }
 trap cleanup EXIT
 trap 'echo "FAIL: interrupted" >&2; exit 1' INT TERM HUP
@@ -55,6 +66,7 @@ check() { # check CONDITION-STATUS WHAT
         note "  ok: $2"
     else
         note "  FAIL: $2"
+        note "    the Shell: $(shell_state)"
         failures=$((failures + 1))
     fi
 }
@@ -75,17 +87,36 @@ bus() { # bus ARGS...: prints the address, sets bus_pid
     bus_pid=$(sed -n 2p <<<"$lines")
 }
 export XDG_RUNTIME_DIR=$runtime
+# Settings and the Shell's own files of a user of our own, each run the first
+# start of a desktop: the user's are left alone.
+export XDG_CONFIG_HOME=$runtime/config XDG_DATA_HOME=$runtime/data
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 bus --config-file="$runtime/system.conf" || exit 1
 export DBUS_SYSTEM_BUS_ADDRESS=$bus_address
 system_pid=$bus_pid
 bus --session || exit 1
 export DBUS_SESSION_BUS_ADDRESS=$bus_address
 session_pid=$bus_pid
+# Without the Shell's animations a window is where it will stay once it is
+# shown: a click or a screenshot never meets one still sliding in. Set before
+# the Shell starts, as a user's setting is, so that nothing changes under the
+# Shell while it is still starting.
+gsettings set org.gnome.desktop.interface enable-animations false
 gnome-shell --headless --wayland --virtual-monitor 1280x1024 --unsafe-mode >"$runtime/shell.log" 2>&1 &
 shell_pid=$!
 
 shell_eval() {
     gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.gnome.Shell.Eval "$1"
+}
+# What the Shell is doing, for a failure's report: start-up, overview, focus,
+# pointer and grab.
+shell_state() {
+    shell_eval 'const p = globalThis.principal, f = global.display.focus_window;
+const [x, y] = global.get_pointer();
+[p ? `starting ${p.layoutManager._startingUp}, overview ${p.overview.visible}` : "its modules out of reach",
+ `focus ${f ? f.get_title() : "none"}`, `pointer ${x},${y}`,
+ `grab ${global.stage.get_grab_actor ? global.stage.get_grab_actor() : "?"}`].join("; ")' 2>&1 |
+        sed "s/^(true, '\"//; s/\"')\$//"
 }
 end=$((SECONDS + 30))
 until [ -S "$runtime/wayland-0" ] && shell_eval 1 2>/dev/null | grep -q true; do
@@ -98,15 +129,27 @@ until [ -S "$runtime/wayland-0" ] && shell_eval 1 2>/dev/null | grep -q true; do
 done
 export WAYLAND_DISPLAY=wayland-0
 
-# Without the Shell's animations a window is where it will stay once it is
-# shown: a click or a screenshot never meets one still sliding in.
+# A person starts the game once the desktop is up: the Shell answers on the
+# bus well before it has finished starting, seconds before on a busy machine.
 # GNOME Shell 45 and later open the overview once they have started, where a
-# click on a window only leaves it, and no longer let Eval reach the Shell's
-# own modules: the overview is left through the Shell's D-Bus property, until
-# it has stayed closed for a second.
-shell_eval "new imports.gi.Gio.Settings({schema_id: 'org.gnome.desktop.interface'}).set_boolean('enable-animations', false);
-try { imports.ui.main.overview.hide(); imports.ui.main.messageTray.bannerBlocked = true; } catch (e) {}
+# click on a window only leaves it, and reach the Shell's own modules from
+# Eval only through import(). The overview is then left, banners are held
+# back, and the overview is left through the Shell's D-Bus property too,
+# until it has stayed closed for a second.
+shell_eval "try { globalThis.principal = imports.ui.main; } catch (e) {
+    import('resource:///org/gnome/shell/ui/main.js').then(m => { globalThis.principal = m; });
+}
 1" >/dev/null
+end=$((SECONDS + 60))
+until shell_eval "globalThis.principal ? !principal.layoutManager._startingUp : false" | grep -qF "'true'"; do
+    [ "$SECONDS" -lt "$end" ] || {
+        tail -n 20 "$runtime/shell.log" >&2
+        echo "FAIL: GNOME Shell did not finish starting within 60 s ($(shell_state))" >&2
+        exit 1
+    }
+    sleep 0.2
+done
+shell_eval "principal.overview.hide(); principal.messageTray.bannerBlocked = true; 1" >/dev/null
 overview() { # overview [false]: reads, or closes, the overview
     if [ $# -eq 0 ]; then
         gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell \
@@ -191,15 +234,20 @@ frame_of() { echo "$(field "$1" 6)x$(field "$1" 7)+$(field "$1" 4)+$(field "$1" 
 press() { shell_eval "tecla(imports.gi.Clutter.KEY_$1)" >/dev/null; }
 type_text() { shell_eval "escrever('$1')" >/dev/null; }
 # await_dialog PARENT-LINE [NOT-ID]: the line of the parent's shown dialog (not
-# that one), once there is one; fails after 10 s.
+# that one), once there is one and it has stayed put for 0.3 s, as await
+# waits for a window (a slow machine showed a dialog listed at the work
+# area's corner before it was placed); fails after 10 s.
 await_dialog() {
-    local d end=$((SECONDS + 10))
-    until d=$(dialog_of "$(field "$1" 1)") && [ -n "$d" ] && [ "$(field "$d" 1)" != "${2:-}" ]; do
+    local d last='' end=$((SECONDS + 10))
+    while :; do
+        d=$(dialog_of "$(field "$1" 1)")
+        [ -n "$d" ] && [ "$(field "$d" 1)" != "${2:-}" ] && [ "$d" = "$last" ] && break
         [ "$SECONDS" -lt "$end" ] || {
-            echo "FAIL: no dialog over $(frame_of "$1") within 10 s" >&2
+            echo "FAIL: no dialog over $(frame_of "$1") within 10 s ($(shell_state))" >&2
             exit 1
         }
-        sleep 0.1
+        last=$d
+        sleep 0.3
     done
     echo "$d"
 }
@@ -240,12 +288,17 @@ rules_title="REGRAS do JOGO e INSTRUÇÕES"
 stats_title="ESTATÍSTICAS (VELKARO)"
 
 # --- a match --------------------------------------------------------------------
-QT_QPA_PLATFORM=wayland "$game" >"$out/game.log" 2>&1 &
+# Built with AddressSanitizer, the game keeps its checks of memory, but not the
+# leak check at its end: Qt 6.4's Wayland platform never frees its display's
+# objects, and a buffer of a module unloaded before the check has no name a
+# suppression could give. The X11 smoke tests check the program's leaks.
+QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$game" >"$out/game.log" 2>&1 &
 game_pid=$!
 end=$((SECONDS + 15))
 inicio=$(await VELKARO $start)
 [ -n "$inicio" ] || {
-    echo "FAIL: no start window" >&2
+    echo "FAIL: no start window ($(shell_state))" >&2
     exit 1
 }
 note "start window: $(frame_of "$inicio")"
@@ -342,6 +395,7 @@ game_pid=''
 check "$ok" "the start window's close button ends the game with status $status"
 [ ! -s "$out/game.log" ] && ok=0 || ok=$?
 check "$ok" "the game wrote nothing on its output"
+[ "$ok" = 0 ] || sed 's/^/    | /' "$out/game.log" | head -n 20
 
 # --- the same client areas under X11 ----------------------------------------------
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
@@ -428,9 +482,9 @@ if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdo
     done
 fi
 
-note "screenshots and client areas: $out"
 if [ "$failures" -gt 0 ]; then
     echo "FAIL: $failures checks failed" >&2
     exit 1
 fi
+passed=1
 echo "PASS"

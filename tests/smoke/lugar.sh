@@ -16,6 +16,10 @@
 #       Each window and dialog destroyed by another program (xdotool
 #       windowclose) counts as closed by its title bar's button: the game goes
 #       on, and a window destroyed so comes back when it is shown again.
+#   lugar.sh <path to velkaro> sobre openbox|mutter
+#       The name dialogs and the message are centred over their window, and
+#       the statistics window over the game window, shown first and again;
+#       prints each frame and how far its centre is from its window's.
 #   lugar.sh <path to velkaro> sem-barramento
 #       No session bus (under openbox), accessibility asked for: a whole match
 #       plays, and once the game has ended no file is left in its HOME and no
@@ -39,7 +43,7 @@ unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=SCRIPTDIR/xvfb.sh
 . "$here/xvfb.sh"
 
-usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | encolhe WxH WxH FACTOR | voltas|destruida openbox|mutter | sem-barramento | ambientes"
+usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | encolhe WxH WxH FACTOR | voltas|destruida|sobre openbox|mutter | sem-barramento | ambientes"
 game=${1:?$usage}
 mode=${2:?$usage}
 [ -x "$game" ] || {
@@ -48,7 +52,7 @@ mode=${2:?$usage}
 }
 case $mode in
 ecra | encolhe) wm=${LUGAR_WM:-openbox} ;;
-voltas | destruida) wm=${3:?$usage} ;;
+voltas | destruida | sobre) wm=${3:?$usage} ;;
 sem-barramento | ambientes) wm=openbox ;;
 *)
     echo "FAIL: $usage" >&2
@@ -473,13 +477,13 @@ trips() {
     done
     shot "$wm-jogo-4-voltas"
 
-    # The statistics window is placed by the window manager the first time.
+    # The statistics window opens over the game window the first time.
     step="statistics window"
     click "$jogo" 240 392 81 73 '"TERMINAR"'
     form1=$(wait_new "$stats_title" "the statistics window") || exit 1
     saw "$form1"
     read -r fx fy w h <<<"$(settled "$form1")"
-    echo "  statistics window: client ${w}x${h}+${fx}+${fy}, placed by $wm"
+    echo "  statistics window: client ${w}x${h}+${fx}+${fy}"
     click "$form1" 336 256 97 49 '"MENU" of the statistics window'
     wait_shown "$inicio" "the start window"
     new_match "$inicio"
@@ -518,6 +522,76 @@ trips() {
     expect_at "$inicio" "$x" "$y" "dragged start window, back from the rules"
     shot "$wm-inicio-arrastada"
 
+    step="SAIR"
+    click "$inicio" 144 200 169 41 '"SAIR"'
+    expect_exit
+}
+
+# --- dialogs and the statistics over their window ------------------------------
+frame_of() { # frame_of WID: X Y W H of the visible frame, once the window is settled
+    local x y w h l r t b
+    read -r x y w h <<<"$(settled "$1")" || return 1
+    read -r l r t b <<<"$(extents_of "$1")"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# expect_over WID PARENT WHAT: the window's frame is centred over its window's
+# frame, to 2 pixels on each axis (an odd difference of widths has no middle).
+expect_over() {
+    local x y w h px py pw ph dx dy
+    read -r x y w h <<<"$(frame_of "$1")" || fail "cannot read the geometry of $3"
+    read -r px py pw ph <<<"$(frame_of "$2")" || fail "cannot read the geometry of the window of $3"
+    dx=$(((2 * x + w - 2 * px - pw) / 2)) dy=$(((2 * y + h - 2 * py - ph) / 2))
+    echo "  $3: frame ${w}x${h}+${x}+${y} over ${pw}x${ph}+${px}+${py}, centre off by ($dx, $dy)"
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+        fail "$3 is not centred over its window: its centre is off by ($dx, $dy)"
+}
+
+over() {
+    local inicio jogo dlg form1 who round
+    step="start-up"
+    start_game 1
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+    for round in 1 2; do
+        step="name dialogs, match $round"
+        click "$inicio" 144 104 169 41 '"JOGAR"'
+        for who in A B; do
+            dlg=$(wait_new VELKARO "the name dialog $who") || exit 1
+            saw "$dlg"
+            expect_over "$dlg" "$inicio" "name dialog $who, match $round"
+            [ "$round$who" = 1A ] && shot "$wm-sobre-dialogo-A"
+            answer "$dlg"
+        done
+        if [ "$round" = 1 ]; then
+            jogo=$(wait_new VELKARO "the game window") || exit 1
+            saw "$jogo"
+            step="message"
+            click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
+            dlg=$(wait_new VELKARO "the message box") || exit 1
+            saw "$dlg"
+            expect_over "$dlg" "$jogo" "message box"
+            shot "$wm-sobre-mensagem"
+            answer "$dlg"
+            wait_shown "$inicio" "the start window"
+        fi
+    done
+    wait_shown "$jogo" "the game window"
+    for round in 1 2; do
+        step="statistics window, shown $round"
+        throw_and_end "$jogo"
+        if [ "$round" = 1 ]; then
+            form1=$(wait_new "$stats_title" "the statistics window") || exit 1
+            saw "$form1"
+        else
+            wait_shown "$form1" "the statistics window"
+        fi
+        expect_over "$form1" "$jogo" "statistics window, shown $round"
+        [ "$round" = 1 ] && shot "$wm-sobre-estatisticas"
+        click "$form1" 336 256 97 49 '"MENU" of the statistics window'
+        wait_shown "$inicio" "the start window"
+        [ "$round" = 2 ] || { new_match "$inicio" && wait_shown "$jogo" "the game window"; }
+    done
     step="SAIR"
     click "$inicio" 144 200 169 41 '"SAIR"'
     expect_exit
@@ -831,6 +905,7 @@ else
     case $mode in
     voltas) trips ;;
     destruida) destroyed ;;
+    sobre) over ;;
     sem-barramento) no_bus ;;
     ambientes) environments_table ;;
     esac

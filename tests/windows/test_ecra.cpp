@@ -54,6 +54,8 @@ private slots:
     void ecraPerdido_data();
     void ecraPerdido();
     void mensagensDoQt();
+    void avisoDoCampoSemSuperficie_data();
+    void avisoDoCampoSemSuperficie();
 };
 
 void TestEcra::semEcra_data() {
@@ -156,6 +158,70 @@ void TestEcra::mensagensDoQt() {
     QCOMPARE(recebidas[1].texto, QStringLiteral("durante"));
     QCOMPARE(recebidas.size(), 3U);
     QCOMPARE(recebidas[2].texto, QStringLiteral("depois"));
+}
+
+// Qt 6.8's warning at each hide of a window whose text box had the focus on
+// Wayland is the one message dropped; the same words in another category, of
+// another kind, about another surface or with more said still go out.
+void TestEcra::avisoDoCampoSemSuperficie_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QByteArray>("categoria");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("passa");
+    const QByteArray textInput("qt.qpa.wayland.textinput");
+    const QString saida = QStringLiteral(
+        "virtual void QtWaylandClient::QWaylandTextInputv3::zwp_text_input_v3_leave(wl_surface*) "
+        "Got leave event for surface 0x0 focused surface 0x56264b49e990");
+    QTest::newRow("Qt 6.8's leave for no surface")
+        << int(QtWarningMsg) << textInput << saida << false;
+    QTest::newRow("without virtual") << int(QtWarningMsg) << textInput << saida.mid(8) << false;
+    QTest::newRow("another category")
+        << int(QtWarningMsg) << QByteArray("qt.qpa.wayland") << saida << true;
+    QTest::newRow("the default category")
+        << int(QtWarningMsg) << QByteArray("default") << saida << true;
+    QTest::newRow("critical") << int(QtCriticalMsg) << textInput << saida << true;
+    QTest::newRow("a leave for a real surface")
+        << int(QtWarningMsg) << textInput
+        << QString(saida).replace(QStringLiteral("surface 0x0"), QStringLiteral("surface 0x5626"))
+        << true;
+    QTest::newRow("more said after it")
+        << int(QtWarningMsg) << textInput << saida + QStringLiteral(" and more") << true;
+    QTest::newRow("another warning of the category")
+        << int(QtWarningMsg) << textInput
+        << QStringLiteral(
+               "virtual void "
+               "QtWaylandClient::QWaylandTextInputv3::zwp_text_input_v3_done(uint32_t) 7 "
+               "Surface is not enabled yet")
+        << true;
+}
+
+void TestEcra::avisoDoCampoSemSuperficie() {
+    QFETCH(int, tipo);
+    QFETCH(QByteArray, categoria);
+    QFETCH(QString, texto);
+    QFETCH(bool, passa);
+    recebidas.clear();
+    const QtMessageHandler doQtTest = qInstallMessageHandler(Registar);
+    const char* const argv[] = {"velkaro"};
+    VigiarArranque(1, argv);
+    ArranqueFeito();
+    const QLoggingCategory emissora(categoria.constData());
+    const QMessageLogger registo(nullptr, 0, nullptr, emissora.categoryName());
+    if (tipo == QtWarningMsg) {
+        registo.warning("%s", qPrintable(texto));
+    } else {
+        registo.critical("%s", qPrintable(texto));
+    }
+    qWarning("depois");
+    qInstallMessageHandler(doQtTest);
+
+    QCOMPARE(recebidas.size(), passa ? 2U : 1U);
+    if (passa) {
+        QCOMPARE(int(recebidas[0].tipo), tipo);
+        QCOMPARE(recebidas[0].categoria, categoria);
+        QCOMPARE(recebidas[0].texto, texto);
+    }
+    QCOMPARE(recebidas.back().texto, QStringLiteral("depois"));
 }
 
 QTEST_APPLESS_MAIN(TestEcra)
