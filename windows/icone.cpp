@@ -17,26 +17,28 @@ namespace {
 class IconeDosRecursos final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& tamanho, QIcon::Mode, QIcon::State) override {
-        // The smallest picture at least as large as asked for, else the largest.
-        const auto* escolhida = &recursos::IconeDasJanelas.back();
-        for (const auto& imagem : recursos::IconeDasJanelas) {
-            if (imagem.lado >= tamanho.width() && imagem.lado >= tamanho.height()) {
-                escolhida = &imagem;
-                break;
-            }
-        }
         // By name, a PNG would first make Qt load every image plugin to ask
         // whether one of them reads PNGs.
-        QImageReader leitor(QString::fromLatin1(escolhida->recurso), "png");
+        QImageReader leitor(QString::fromLatin1(Escolhida(tamanho).recurso), "png");
         leitor.setAutoDetectImageFormat(false);
         QPixmap figura = QPixmap::fromImage(leitor.read());
-        if (figura.size() != tamanho)
-            figura = figura.scaled(tamanho, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QSize real = actualSize(tamanho, QIcon::Normal, QIcon::Off);
+        if (figura.size() != real)
+            figura = figura.scaled(real, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return figura;
+    }
+    // As Qt's own icons of pictures: the picture asked for, never enlarged.
+    QSize actualSize(const QSize& tamanho, QIcon::Mode, QIcon::State) override {
+        const int lado = Escolhida(tamanho).lado;
+        QSize real(lado, lado);
+        if (real.width() > tamanho.width() || real.height() > tamanho.height())
+            real.scale(tamanho, Qt::KeepAspectRatio);
+        return real;
     }
     void paint(QPainter* pintor, const QRect& lugar, QIcon::Mode modo,
                QIcon::State estado) override {
-        pintor->drawPixmap(lugar, pixmap(lugar.size(), modo, estado));
+        const qreal razao = pintor->device()->devicePixelRatio();
+        pintor->drawPixmap(lugar, pixmap(lugar.size() * razao, modo, estado));
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> tamanhos;
@@ -45,6 +47,15 @@ public:
         return tamanhos;
     }
     QIconEngine* clone() const override { return new IconeDosRecursos; }
+
+private:
+    // The smallest picture at least as large as asked for, else the largest.
+    static const recursos::ImagemDoIcone& Escolhida(const QSize& tamanho) {
+        for (const auto& imagem : recursos::IconeDasJanelas) {
+            if (imagem.lado >= tamanho.width() && imagem.lado >= tamanho.height()) return imagem;
+        }
+        return recursos::IconeDasJanelas.back();
+    }
 };
 
 }  // namespace
