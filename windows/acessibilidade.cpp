@@ -29,6 +29,12 @@
 namespace velkaro::janelas {
 namespace {
 
+// LEFT-TO-RIGHT, RIGHT-TO-LEFT and FIRST STRONG ISOLATE, POP DIRECTIONAL
+// ISOLATE.
+bool EhMarcaDeIsolamento(QChar c) {
+    return c.unicode() >= 0x2066 && c.unicode() <= 0x2069;
+}
+
 class BotaoDeComando final : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -107,8 +113,8 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return Visivel() ? Caixa()->text() : QString();
-        return QAccessibleWidget::text(t);
+        if (t == QAccessible::Value) return Texto();
+        return ParaLeitor(QAccessibleWidget::text(t));
     }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation filtro) const override {
@@ -132,8 +138,9 @@ public:
     void selection(int indice, int* inicio, int* fim) const override {
         *inicio = *fim = 0;
         if (indice != 0 || !Caixa()->hasSelectedText()) return;
-        *inicio = Caixa()->selectionStart();
-        *fim = *inicio + static_cast<int>(Caixa()->selectedText().size());
+        const int s = Caixa()->selectionStart();
+        *inicio = DaCaixa(s);
+        *fim = DaCaixa(s + static_cast<int>(Caixa()->selectedText().size()));
     }
     int selectionCount() const override { return Caixa()->hasSelectedText() ? 1 : 0; }
     void addSelection(int inicio, int fim) override { setSelection(0, inicio, fim); }
@@ -142,12 +149,14 @@ public:
     }
     void setSelection(int indice, int inicio, int fim) override {
         if (indice != 0) return;
-        inicio = std::clamp(inicio, 0, characterCount());
-        fim = std::clamp(fim, 0, characterCount());
+        inicio = ParaCaixa(std::clamp(inicio, 0, characterCount()));
+        fim = ParaCaixa(std::clamp(fim, 0, characterCount()));
         Caixa()->setSelection(inicio, fim - inicio);
     }
-    int cursorPosition() const override { return Caixa()->cursorPosition(); }
-    void setCursorPosition(int posicao) override { Caixa()->setCursorPosition(posicao); }
+    int cursorPosition() const override { return DaCaixa(Caixa()->cursorPosition()); }
+    void setCursorPosition(int posicao) override {
+        Caixa()->setCursorPosition(ParaCaixa(std::clamp(posicao, 0, characterCount())));
+    }
     QString text(int inicio, int fim) const override {
         const QString t = Texto();
         inicio = std::clamp(inicio, 0, static_cast<int>(t.size()));
@@ -156,8 +165,10 @@ public:
     }
     int characterCount() const override { return static_cast<int>(Texto().size()); }
     QRect characterRect(int offset) const override {
-        const QString t = Texto();
-        if (offset < 0 || offset > t.size()) return {};
+        if (offset < 0 || offset > characterCount()) return {};
+        // Measured in the text drawn, marks and all.
+        const QString t = Visivel() ? Caixa()->text() : QString();
+        offset = ParaCaixa(offset);
         const QRect conteudo = Conteudo();
         const QFontMetrics metrica(Caixa()->font());
         const int largura = metrica.horizontalAdvance(t);
@@ -172,11 +183,11 @@ public:
         return {Caixa()->mapToGlobal(QPoint(x, y)), QSize(w, metrica.height())};
     }
     int offsetAtPoint(const QPoint& ponto) const override {
-        return Caixa()->cursorPositionAt(Caixa()->mapFromGlobal(ponto));
+        return DaCaixa(Caixa()->cursorPositionAt(Caixa()->mapFromGlobal(ponto)));
     }
     void scrollToSubstring(int inicio, int fim) override {
-        Caixa()->setCursorPosition(fim);
-        Caixa()->setCursorPosition(inicio);
+        setCursorPosition(fim);
+        setCursorPosition(inicio);
     }
     QString attributes(int offset, int* inicio, int* fim) const override {
         *inicio = *fim = offset < 0 || offset > characterCount() ? -1 : offset;
@@ -207,8 +218,9 @@ public:
     void replaceText(int inicio, int fim, const QString& texto) override {
         if (Caixa()->isReadOnly()) return;
         QString t = Caixa()->text();
-        inicio = std::clamp(inicio, 0, static_cast<int>(t.size()));
-        fim = std::clamp(fim, inicio, static_cast<int>(t.size()));
+        inicio = std::clamp(inicio, 0, characterCount());
+        fim = ParaCaixa(std::clamp(fim, inicio, characterCount()));
+        inicio = ParaCaixa(inicio);
         t.replace(inicio, fim - inicio, texto);
         Caixa()->setText(t);
         Caixa()->setCursorPosition(inicio + static_cast<int>(texto.size()));
@@ -217,7 +229,30 @@ public:
 private:
     QLineEdit* Caixa() const { return static_cast<QLineEdit*>(widget()); }
     bool Visivel() const { return Caixa()->echoMode() == QLineEdit::Normal; }
-    QString Texto() const { return Visivel() ? Caixa()->text() : QString(); }
+    // What a reader gets: the text without the marks that isolate a name on
+    // the screen. Offsets are counted in it.
+    QString Texto() const { return Visivel() ? ParaLeitor(Caixa()->text()) : QString(); }
+    // The box's offset of a reader's offset, and back.
+    // The end of the reader's text is just after its last letter, before the
+    // marks that close the name.
+    int ParaCaixa(int offset) const {
+        const QString t = Visivel() ? Caixa()->text() : QString();
+        int depoisDoUltimo = 0;
+        for (int i = 0, lidos = 0; i < t.size(); ++i) {
+            if (EhMarcaDeIsolamento(t[i])) continue;
+            if (lidos++ == offset) return i;
+            depoisDoUltimo = i + 1;
+        }
+        return depoisDoUltimo;
+    }
+    int DaCaixa(int posicao) const {
+        const QString t = Visivel() ? Caixa()->text() : QString();
+        int lidos = 0;
+        for (int i = 0; i < std::min(posicao, static_cast<int>(t.size())); ++i) {
+            if (!EhMarcaDeIsolamento(t[i])) ++lidos;
+        }
+        return lidos;
+    }
     QRect Conteudo() const {
         QStyleOptionFrame opcao;
         opcao.initFrom(Caixa());
@@ -265,7 +300,11 @@ private:
     }
 
     // Where the pieces of `t` begin and end, from 0 to its length: one piece
-    // for lines, paragraphs and the whole, for the box has one line.
+    // for lines, paragraphs and the whole, for the box has one line. A word
+    // runs from its start to the next word's start, blanks and marks between
+    // included, as AT-SPI defines a word (a GTK field's "Ana " of "Ana
+    // Maria"); whatever comes before the first word is a piece of its own. A
+    // sentence runs to the next sentence's start in Qt's own boundaries.
     static std::vector<int> Limites(const QString& t, QAccessible::TextBoundaryType tipo) {
         const int n = static_cast<int>(t.size());
         std::vector<int> limites{0};
@@ -290,6 +329,9 @@ private:
         for (int passos = 0; passos <= n; ++passos) {
             const auto p = procura.toNextBoundary();
             if (p <= limites.back() || p > n) break;
+            if (tipo == QAccessible::WordBoundary && p < n &&
+                !(procura.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
+                continue;
             limites.push_back(static_cast<int>(p));
         }
         if (limites.back() != n) limites.push_back(n);
@@ -345,6 +387,12 @@ void InstalarFabrica() {
 
 }  // namespace
 
+QString ParaLeitor(const QString& texto) {
+    QString limpo = texto;
+    limpo.removeIf(EhMarcaDeIsolamento);
+    return limpo;
+}
+
 QPushButton* NovoBotao(QWidget* pai) {
     return new BotaoDeComando(pai);
 }
@@ -380,7 +428,7 @@ void ExporComoMoldura(QWidget* janela, const QString& nome) {
 void Anunciar(QWidget& janela, const QString& texto) {
     InstalarFabrica();
     if (texto.isEmpty()) return;
-    QAccessibleAnnouncementEvent anuncio(&janela, texto);
+    QAccessibleAnnouncementEvent anuncio(&janela, ParaLeitor(texto));
     QAccessible::updateAccessibility(&anuncio);
 }
 #else
@@ -394,7 +442,8 @@ void Anunciar(QWidget& janela, const QString& texto) {
     }
     aviso->hide();
     if (texto.isEmpty()) return;
-    if (aviso->accessibleName() != texto) aviso->setAccessibleName(texto);
+    const QString dito = ParaLeitor(texto);
+    if (aviso->accessibleName() != dito) aviso->setAccessibleName(dito);
     aviso->show();
 }
 #endif

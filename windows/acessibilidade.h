@@ -17,6 +17,11 @@
 
 namespace velkaro::janelas {
 
+// A text as assistive technologies get it: without the marks that isolate a
+// name's direction on the screen (U+2066 to U+2069), which readers would
+// speak or pass to braille.
+QString ParaLeitor(const QString& texto);
+
 // A push button that Return and keypad Enter click as Space does: pressed
 // while the key is down, clicked when it comes up, auto-repeat ignored. It is
 // no default button, so Enter in a dialog still means that dialog's OK.

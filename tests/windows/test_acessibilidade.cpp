@@ -85,6 +85,9 @@ private slots:
     void textoEmCadaOffset();
     void textoNoFimDaPalavra();
     void campoDoNome();
+    void palavrasComoAtSpi_data();
+    void palavrasComoAtSpi();
+    void textoSemMarcas();
     void tabLeOValor_data();
     void tabLeOValor();
     void rotulosDasCaixas();
@@ -208,6 +211,84 @@ void TestAcessibilidade::campoDoNome() {
                  ->editableTextInterface());
 }
 
+void TestAcessibilidade::palavrasComoAtSpi_data() {
+    QTest::addColumn<QString>("caixa");  // "campo": the name prompt's field
+    QTest::addColumn<int>("tipo");       // before, at, after
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QAccessible::TextBoundaryType>("limite");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("fim");
+    const auto w = QAccessible::WordBoundary;
+    const auto s = QAccessible::SentenceBoundary;
+    const auto c = QAccessible::CharBoundary;
+    // A word runs to the next word's start, as a GTK field gives it; the box
+    // drawing an isolated name counts offsets in the name alone.
+    for (const char* caixa : {"campo", "TxtGanhar"}) {
+        QTest::addRow("%s: at 0", caixa) << caixa << 0 << 0 << w << "Ana " << 0 << 4;
+        QTest::addRow("%s: at the blank", caixa) << caixa << 0 << 3 << w << "Ana " << 0 << 4;
+        QTest::addRow("%s: at 4", caixa) << caixa << 0 << 4 << w << "Maria" << 4 << 9;
+        QTest::addRow("%s: at the end", caixa) << caixa << 0 << 9 << w << "Maria" << 4 << 9;
+        QTest::addRow("%s: after 0", caixa) << caixa << 1 << 0 << w << "Maria" << 4 << 9;
+        QTest::addRow("%s: before 4", caixa) << caixa << -1 << 4 << w << "Ana " << 0 << 4;
+        QTest::addRow("%s: after the last", caixa) << caixa << 1 << 5 << w << "" << 5 << 5;
+        QTest::addRow("%s: character 4", caixa) << caixa << 0 << 4 << c << "M" << 4 << 5;
+        QTest::addRow("%s: sentence", caixa) << caixa << 0 << 6 << s << "Ana Maria" << 0 << 9;
+    }
+}
+
+// What Orca's Ctrl+Right and Ctrl+Left read in "Ana Maria", in the prompt's
+// field and in a box that draws the name between isolates.
+void TestAcessibilidade::palavrasComoAtSpi() {
+    QFETCH(QString, caixa);
+    QFETCH(int, tipo);
+    QFETCH(int, offset);
+    QFETCH(QAccessible::TextBoundaryType, limite);
+    QInputDialog dialogo(&Inicio());
+    dialogo.setTextValue("Ana Maria");
+    QLineEdit* c = caixa == "campo" ? dialogo.findChild<QLineEdit*>()
+                                    : ControloDe<QLineEdit>(Jogo(), qPrintable(caixa));
+    if (caixa != "campo") DefinirTexto(c, Isolado("Ana Maria"));
+    QAccessibleTextInterface* t = TextoDe(c);
+    QCOMPARE(t->characterCount(), 9);
+    const Pedaco p = Perguntar(t, tipo, offset, limite);
+    QTEST(p.texto, "texto");
+    QTEST(p.inicio, "inicio");
+    QTEST(p.fim, "fim");
+}
+
+// A reader gets a name's own text: no isolates in a box's value, offsets, caret
+// and selection, nor in a label's name and description, and no markup in the
+// description (the tooltip's); the screen keeps both.
+void TestAcessibilidade::textoSemMarcas() {
+    QVERIFY(NovoJogo("Ana Maria", "Rui"));
+    gerador.faces = {3, 3, 4};
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QLineEdit* ganhar = ControloDe<QLineEdit>(Jogo(), "TxtGanhar");
+    QCOMPARE(ganhar->text(), Isolado("Ana Maria"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ganhar);
+    QCOMPARE(a->text(QAccessible::Value), QString("Ana Maria"));
+    QAccessibleTextInterface* t = a->textInterface();
+    QCOMPARE(t->text(0, 9), QString("Ana Maria"));
+    t->setCursorPosition(4);
+    QCOMPARE(ganhar->cursorPosition(), 5);  // after the isolate that opens the name
+    QCOMPARE(t->cursorPosition(), 4);
+    t->setSelection(0, 4, 9);
+    QCOMPARE(ganhar->selectedText(), QString("Maria"));
+    int inicio = -9;
+    int fim = -9;
+    t->selection(0, &inicio, &fim);
+    QCOMPARE(QList<int>({inicio, fim}), QList<int>({4, 9}));
+    QVERIFY(t->characterRect(4).left() > t->characterRect(0).left());
+
+    QLabel* rotulo = ControloDe<QLabel>(Jogo(), "LblJog2");
+    QCOMPARE(rotulo->text(), "JOGADOR B:  " + Isolado("Rui"));
+    QAccessibleInterface* r = QAccessible::queryAccessibleInterface(rotulo);
+    QCOMPARE(r->text(QAccessible::Name), QString("JOGADOR B:  Rui"));
+    QCOMPARE(r->text(QAccessible::Description), QString("JOGADOR B:  Rui"));
+    QVERIFY(rotulo->toolTip().startsWith("<p"));
+}
+
 void TestAcessibilidade::tabLeOValor_data() {
     QTest::addColumn<QString>("caixa");
     QTest::addColumn<QString>("nome");
@@ -215,7 +296,7 @@ void TestAcessibilidade::tabLeOValor_data() {
     // Faces 3, 3, 4: Ana scores 1 point with a total of 10.
     QTest::newRow("score") << "TxtPont" << "Pontuação do jogador A" << "1";
     QTest::newRow("total") << "txtSoma" << "Total" << "10";
-    QTest::newRow("leader") << "TxtGanhar" << "A ganhar" << Isolado("Ana");
+    QTest::newRow("leader") << "TxtGanhar" << "A ganhar" << "Ana";
 }
 
 // Tab to a result box: the reader hears its name and its whole value, with
@@ -273,8 +354,7 @@ void TestAcessibilidade::estatisticasDitasUmaVez() {
     const Ouvinte ouvinte;
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
     QCOMPARE(Ouvinte::Anuncios(),
-             QStringList{"N.º de jogadas: 4. Jogador A, " + Isolado("Ana") +
-                         ", vitórias: 1, frequência relativa: 25 %. Jogador B, vitórias: 1, "
+             QStringList{"N.º de jogadas: 4. Jogador A, Ana, vitórias: 1, frequência relativa: 25 %. Jogador B, vitórias: 1, "
                          "frequência relativa: 25 %."});
     // MENU of the statistics says nothing; the next TERMINAR says the new ones.
     Ouvinte::Anuncios().clear();

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <array>
 
+#include "acessibilidade.h"
 #include "apoio.h"
 #include "ouvinte.h"
 
@@ -170,7 +171,7 @@ void TestNomes::umaLinha() {
         }
         if (nome == "=fits") QCOMPARE(mostrado, inteiro);
         if (nome == "=over") QVERIFY(mostrado != inteiro);
-        QCOMPARE(NomeAcessivel(lugar.rotulo()), inteiro);
+        QCOMPARE(NomeAcessivel(lugar.rotulo()), ParaLeitor(inteiro));
         // The tooltip: the whole text on one line, shortened only past half
         // the width of the screen.
         const QString dica = QTextDocumentFragment::fromHtml(r->toolTip()).toPlainText();
@@ -237,21 +238,20 @@ void TestNomes::isolado() {
     const std::vector<Controlo> controlos = {
         {ControloDe<QLabel>(Jogo(), "LblJog1")->text(),
          ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
-        {NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")),
-         ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
         {ControloDe<QLabel>(Form1(), "Lblja")->text(), ControloDe<QLabel>(Form1(), "Lblja")->font(),
          "(", ")"},
-        {NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")),
-         ControloDe<QLabel>(Form1(), "Lblja")->font(), "(", ")"},
         {ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text(),
          ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->font(), "", ""},
         {ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(),
          ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->font(), "", ""},
     };
+    // A reader gets the name's own text, without the isolates around it.
+    const QString dito = ParaLeitor(mostrado);
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + dito);
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")), "(" + dito + ")");
 #ifdef VELKARO_PLATAFORMA_PRIVADA
     // The announcement of the throw names A twice.
-    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) +
-                                ". A ganhar: " + Isolado(mostrado) + "."),
+    QVERIFY2(anunciado.endsWith("Vencedor: " + dito + ". A ganhar: " + dito + "."),
              qPrintable(anunciado));
 #endif
     for (const Controlo& c : controlos) {
