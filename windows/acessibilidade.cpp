@@ -339,6 +339,36 @@ private:
     }
 };
 
+// A title over the text that follows it: a heading to a reader, who can jump
+// from one to the next.
+class TituloAcessivel final : public QAccessibleWidget
+#if VELKARO_ANUNCIO_DO_QT
+    , public QAccessibleAttributesInterface
+#endif
+{
+public:
+    explicit TituloAcessivel(QLabel* rotulo) : QAccessibleWidget(rotulo, QAccessible::Heading) {}
+    QString text(QAccessible::Text t) const override {
+        QString texto = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && texto.isEmpty())
+            texto = static_cast<QLabel*>(widget())->text();
+        return ParaLeitor(texto);
+    }
+#if VELKARO_ANUNCIO_DO_QT
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Level};
+    }
+    QVariant attributeValue(QAccessible::Attribute chave) const override {
+        return chave == QAccessible::Attribute::Level ? QVariant(1) : QVariant();
+    }
+#endif
+};
+
 // Qt tells assistive technologies no dialog is modal; these are.
 class DialogoAcessivel final : public QAccessibleWidget {
 public:
@@ -358,6 +388,8 @@ public:
     }
 };
 
+constexpr const char* PropriedadeDeTitulo = "titulo";
+
 // The factories are asked class by class, from the object's own up to
 // QObject, and the ones installed last first, before Qt's. Widgets without a
 // meta-object of their own reach them under their Qt base's name.
@@ -365,6 +397,8 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     if (!objeto->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(objeto);
     if (classe == QLatin1String("QLineEdit")) return new CaixaAcessivel(static_cast<QLineEdit*>(w));
+    if (classe == QLatin1String("QLabel") && w->property(PropriedadeDeTitulo).toBool())
+        return new TituloAcessivel(static_cast<QLabel*>(w));
     if (classe == QLatin1String("QMessageBox"))
         return new DialogoAcessivel(w, QAccessible::AlertMessage);
     if (classe == QLatin1String("QInputDialog") || classe == QLatin1String("QDialog"))
@@ -377,9 +411,23 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     return nullptr;
 }
 
+// Qt's AT-SPI bridge warns of every question about an object that is gone:
+// a reader still asks about a closed dialog's controls for a while (146 times
+// in one match with Orca 48). The question gets its error reply all the same.
+QtMessageHandler tratadorAnterior = nullptr;
+void CalarObjetosDesaparecidos(QtMsgType tipo, const QMessageLogContext& contexto,
+                               const QString& texto) {
+    if (tipo == QtWarningMsg && contexto.category &&
+        qstrcmp(contexto.category, "qt.accessibility.atspi") == 0 &&
+        texto.startsWith(QLatin1String("Could not find accessible on path:")))
+        return;
+    if (tratadorAnterior) tratadorAnterior(tipo, contexto, texto);
+}
+
 void InstalarFabrica() {
     static const bool instalada = [] {
         QAccessible::installFactory(Fabrica);
+        tratadorAnterior = qInstallMessageHandler(CalarObjetosDesaparecidos);
         return true;
     }();
     (void)instalada;
@@ -408,6 +456,11 @@ void DesenharFoco(QPainter& pintor, const QRect& rect, const QColor& texto, cons
     QRegion anel = QRegion(fora).subtracted(QRegion(dentro));
     for (const QRect& r : anel) pintor.drawRect(r);
     pintor.restore();
+}
+
+void MarcarComoTitulo(QLabel* rotulo) {
+    InstalarFabrica();
+    rotulo->setProperty(PropriedadeDeTitulo, true);
 }
 
 void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos) {

@@ -33,6 +33,10 @@ QPushButton* NovoBotao(QWidget* pai);
 // on both sides of it, else in black or white.
 void DesenharFoco(QPainter& pintor, const QRect& rect, const QColor& texto, const QColor& fundo);
 
+// A label that titles the text below it: a heading to assistive technologies.
+// Before anything asks about the label, for Qt keeps what it was first told.
+void MarcarComoTitulo(QLabel* rotulo);
+
 // The labels that name a box, for assistive technologies (labelled-by).
 void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos);
 

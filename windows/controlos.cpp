@@ -94,6 +94,7 @@ void CaixaDeImagem::DefinirImagem(const QPixmap& imagem) {
 
 QLabel* Rotulo(Janela* janela, const Controlo& c) {
     auto* r = new QLabel(janela);
+    if (c.titulo) MarcarComoTitulo(r);
     Colocar(janela, r, c);
     r->setTextFormat(Qt::PlainText);
     r->setWordWrap(true);

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyle>
@@ -91,6 +93,7 @@ private slots:
     void tabLeOValor_data();
     void tabLeOValor();
     void rotulosDasCaixas();
+    void tabPelasEstatisticas();
     void estatisticasDitasUmaVez();
     void lancamentoNaoSeRepete();
     void focoAoMostrar_data();
@@ -98,6 +101,8 @@ private slots:
     void aneisDeFoco();
     void dialogosModais();
     void legendaEDicaDeJogar();
+    void titulosEDescricoes();
+    void avisoDeObjetoDesaparecido();
     void contrasteDosTextos_data();
     void contrasteDosTextos();
     void esquemaHabitualIntacto();
@@ -342,6 +347,39 @@ void TestAcessibilidade::rotulosDasCaixas() {
              QStringList({"Label4", "Lbljb", "Label1"}));
 }
 
+// Tab from MENU goes through the five statistics boxes and back: each is read
+// by its name and its labels, with its whole value.
+void TestAcessibilidade::tabPelasEstatisticas() {
+    gerador.faces = {3, 3, 4, 3, 3, 3, 1, 1, 1, 1, 1, 1};  // A, B, nobody, nobody
+    QVERIFY(NovoJogo("Ana", "Rui"));
+    for (int i = 0; i < 4; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
+    Form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form1()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
+    QStringList ouvidos;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QStringList rotulos;
+        for (const auto& [r, relacao] : a->relations(QAccessible::Label))
+            rotulos << r->text(QAccessible::Name);
+        QString linha = w->objectName() + ": " + a->text(QAccessible::Name);
+        if (!rotulos.isEmpty()) linha += " [" + rotulos.join(" | ") + "] " + a->text(QAccessible::Value);
+        if (a->textInterface()) QCOMPARE(a->textInterface()->selectionCount(), 0);
+        ouvidos << linha;
+    }
+    QCOMPARE(ouvidos, QStringList({
+        "Text1: N.º de jogadas [N.º de JOGADAS:] 4",
+        "Text2: Vitórias do jogador A [JOGADOR  A | (Ana) | N.º:] 1",
+        "Text3: Vitórias do jogador B [JOGADOR  B | (Rui) | N.º:] 1",
+        "Text4: Frequência relativa do jogador A (%) [JOGADOR  A | (Ana) | Freq. Rel. (%)] 25",
+        "Text5: Frequência relativa do jogador B (%) [JOGADOR  B | (Rui) | Freq. Rel. (%)] 25",
+        "Command1: MENU",
+    }));
+}
+
 // The statistics are said when they appear, in reading order, and not again
 // when nothing new is shown.
 void TestAcessibilidade::estatisticasDitasUmaVez() {
@@ -493,6 +531,41 @@ void TestAcessibilidade::legendaEDicaDeJogar() {
     QVERIFY(Percorrer("jogar lancar terminar"));
     QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(),
              QString("Iniciar um novo jogo."));
+}
+
+// The rules' two titles are headings; every button of the game window says
+// what it does.
+void TestAcessibilidade::titulosEDescricoes() {
+    QStringList titulos;
+    for (QLabel* r : Ins().findChildren<QLabel*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r);
+        if (a->role() == QAccessible::Heading) titulos << a->text(QAccessible::Name);
+        else QCOMPARE(a->role(), QAccessible::StaticText);
+    }
+    titulos.sort();
+    QCOMPARE(titulos, QStringList({"INSTRUÇÕES do JOGO:", "REGRAS do JOGO:"}));
+    const auto descricao = [](const char* botao) {
+        return QAccessible::queryAccessibleInterface(ControloDe<QPushButton>(Jogo(), botao))
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(descricao("CmdGerar1"), QString("Carregue para lançar os dados."));
+    QCOMPARE(descricao("CmdMenu"), QString("Carregue para aceder ao menu."));
+    QCOMPARE(descricao("CmdTer"), QString("Carregue para terminar o jogo e ver as estatísticas."));
+    QVERIFY(ControloDe<QPushButton>(Jogo(), "CmdTer")->toolTip().isEmpty());
+}
+
+// Qt's bridge warns of each question about an object that is gone; that one
+// warning is dropped, and nothing else of the bridge's.
+void TestAcessibilidade::avisoDeObjetoDesaparecido() {
+    (void)Jogo();
+    const QLoggingCategory ponte("qt.accessibility.atspi");
+    QTest::failOnWarning(QRegularExpression("Could not find accessible"));
+    qCWarning(ponte) << "Could not find accessible on path:"
+                     << QString("/org/a11y/atspi/accessible/2147483694");
+    QTest::ignoreMessage(QtWarningMsg, "Received text event for invalid interface.");
+    qCWarning(ponte) << "Received text event for invalid interface.";
+    QTest::ignoreMessage(QtWarningMsg, "Could not find accessible on path: x");
+    qWarning("Could not find accessible on path: x");  // not the bridge's
 }
 
 void TestAcessibilidade::contrasteDosTextos_data() {
