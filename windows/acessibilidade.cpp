@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ativa.h"
 #include "unidades.h"
 
 // Qt 6.8 asks assistive technologies to speak a text; before it, a text is
@@ -472,6 +473,7 @@ void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos) {
 
 void ExporComoMoldura(QWidget* janela, const QString& nome) {
     InstalarFabrica();
+    SeguirJanelaVisivel();
     if (!nome.isEmpty()) janela->setAccessibleName(nome);
 }
 

@@ -14,6 +14,9 @@
 
 #include "apoio.h"
 #include "ouvinte.h"
+#ifdef VELKARO_PLATAFORMA_PRIVADA
+#include <qpa/qwindowsysteminterface.h>
+#endif
 #include "unidades.h"
 
 using namespace apoio;
@@ -100,6 +103,7 @@ private slots:
     void focoAoMostrar();
     void aneisDeFoco();
     void dialogosModais();
+    void ativaSempreNoEcra();
     void legendaEDicaDeJogar();
     void titulosEDescricoes();
     void avisoDeObjetoDesaparecido();
@@ -514,6 +518,47 @@ void TestAcessibilidade::dialogosModais() {
     QCOMPARE(modais, QList<bool>({true, true, true}));
     QInputDialog aberta(&Inicio());
     QVERIFY(!QAccessible::queryAccessibleInterface(&aberta)->state().modal);
+}
+
+// A window manager's late activation of a window the program hid, or of the
+// window under an open dialog, is handed on at once to the window on the
+// screen: the one a screen reader then reviews.
+void TestAcessibilidade::ativaSempreNoEcra() {
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
+#else
+    const auto ativarTarde = [](QWidget& janela) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        QWindowSystemInterface::handleFocusWindowChanged(janela.windowHandle(),
+                                                        Qt::ActiveWindowFocusReason);
+#else
+        QWindowSystemInterface::handleWindowActivated(janela.windowHandle(),
+                                                     Qt::ActiveWindowFocusReason);
+#endif
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    QVERIFY(NovoJogo());
+    Jogo().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Jogo()));
+    QVERIFY(!Inicio().isVisible());
+    ativarTarde(Inicio());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Jogo()));
+
+    // The message box over the game window, and the game window activated under it.
+    Dialogs::setMode(Dialogs::Mode::Real);
+    QVERIFY(Percorrer("jogo.menu jogar"));
+    bool mensagemAtiva = false;
+    ComDialogos(
+        [&](QWidget* d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            ativarTarde(Jogo());
+            QTRY_VERIFY(QApplication::activeWindow() == d);
+            mensagemAtiva = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+            static_cast<QDialog*>(d)->accept();
+        },
+        [] { QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer"))); });
+    QVERIFY(mensagemAtiva);
+#endif
 }
 
 // CmdJogar says what it does, whichever caption it has.
