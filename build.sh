@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What the game needs to build and run (qt6-wayland: native on Wayland desktops).
-RUN_PKGS=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland libwayland-dev qt6-base-private-dev
+RUN_PKGS=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-wayland libwayland-dev qt6-base-private-dev
     fonts-liberation2 fonts-dancingscript fonts-averia-serif-gwf)
 # What the tests and benchmarks need on top.
 TEST_PKGS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils

@@ -4,9 +4,10 @@
 #include "Inicio.h"
 #include "Jogo.h"
 #include "acessibilidade.h"
+#include "mostradas.h"
 #include "nomes.h"
+#include "partida_atual.h"
 #include "registo.h"
-#include "sessao.h"
 #include "velkaro/formato.h"
 
 namespace velkaro::janelas {
@@ -94,8 +95,10 @@ void JanelaForm1::Carregar() {
 }
 
 void JanelaForm1::MostrarNomes(const Partida& partida) {
-    DefinirLegenda(Lblja, QStringLiteral("("), TextoDeValor(partida.NomeA), QStringLiteral(")"));
-    DefinirLegenda(Lbljb, QStringLiteral("("), TextoDeValor(partida.NomeB), QStringLiteral(")"));
+    DefinirLegendaComNome(Lblja, QStringLiteral("("), TextoDeValor(partida.NomeA),
+                          QStringLiteral(")"));
+    DefinirLegendaComNome(Lbljb, QStringLiteral("("), TextoDeValor(partida.NomeB),
+                          QStringLiteral(")"));
 }
 
 void JanelaForm1::MostrarContagens(const Partida& partida) {

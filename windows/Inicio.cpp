@@ -3,8 +3,11 @@
 
 #include "Ins.h"
 #include "Jogo.h"
+#include "dialogos.h"
+#include "mostradas.h"
+#include "partida_atual.h"
 #include "registo.h"
-#include "sessao.h"
+#include "sair.h"
 #include "velkaro/recursos.h"
 
 namespace velkaro::janelas {
@@ -67,7 +70,6 @@ void JanelaInicio::CmdJogar_Click() {
         // Zeroes the counters too; no window shows them while the dialogs are open.
         APartida().IniciarPartida(U8(nomeA), U8(nomeB));
         Jogo().MostrarJogadores(APartida());
-        Jogo().FocarLancar();
     }
     Esconder(*this);
     Mostrar(Jogo());

@@ -2,8 +2,8 @@
 #include "Ins.h"
 
 #include "Inicio.h"
+#include "mostradas.h"
 #include "registo.h"
-#include "sessao.h"
 
 namespace velkaro::janelas {
 namespace {

@@ -6,9 +6,11 @@
 #include "Form1.h"
 #include "Inicio.h"
 #include "acessibilidade.h"
+#include "dialogos.h"
+#include "mostradas.h"
 #include "nomes.h"
+#include "partida_atual.h"
 #include "registo.h"
-#include "sessao.h"
 #include "velkaro/estatisticas.h"
 #include "velkaro/formato.h"
 #include "velkaro/lancamento.h"
@@ -152,8 +154,8 @@ JanelaJogo::JanelaJogo() : Janela(Desenho()) {
 void JanelaJogo::Carregar() {
     Esconder(*this);
     Mostrar(Inicio());
-    DefinirLegenda(LblJog1, {}, TextoDeValor(APartida().NomeA));
-    DefinirLegenda(LblJog2, {}, TextoDeValor(APartida().NomeB));
+    DefinirLegendaComNome(LblJog1, {}, TextoDeValor(APartida().NomeA));
+    DefinirLegendaComNome(LblJog2, {}, TextoDeValor(APartida().NomeB));
 }
 
 void JanelaJogo::LimparResultados() {
@@ -163,12 +165,8 @@ void JanelaJogo::LimparResultados() {
 }
 
 void JanelaJogo::MostrarJogadores(const Partida& partida) {
-    DefinirLegenda(LblJog1, QStringLiteral("JOGADOR A:  "), TextoDeValor(partida.NomeA));
-    DefinirLegenda(LblJog2, QStringLiteral("JOGADOR B:  "), TextoDeValor(partida.NomeB));
-}
-
-void JanelaJogo::FocarLancar() {
-    CmdGerar1->setFocus(Qt::OtherFocusReason);
+    DefinirLegendaComNome(LblJog1, QStringLiteral("JOGADOR A:  "), TextoDeValor(partida.NomeA));
+    DefinirLegendaComNome(LblJog2, QStringLiteral("JOGADOR B:  "), TextoDeValor(partida.NomeB));
 }
 
 void JanelaJogo::CmdGerar1_Click() {
@@ -187,20 +185,20 @@ void JanelaJogo::CmdGerar1_Click() {
     switch (lancamento.Vencedor) {
         case Jogador::JogadorA:
             DefinirTexto(TxtPont, Q(TextoDeValor(partida.VitoriasA)));
-            DefinirTexto(TxtVencedor, lancamento.TextoVencedor);
+            MostrarNome(TxtVencedor, lancamento.TextoVencedor);
             break;
         case Jogador::JogadorB:
             DefinirTexto(TxtPont2, Q(TextoDeValor(partida.VitoriasB)));
-            DefinirTexto(TxtVencedor, lancamento.TextoVencedor);
+            MostrarNome(TxtVencedor, lancamento.TextoVencedor);
             break;
         case Jogador::Nenhum:
-            DefinirTexto(TxtVencedor, Q(lancamento.TextoVencedor));  // " "
+            DefinirTexto(TxtVencedor, Q(lancamento.TextoVencedor));  // " ", not a name
             break;
     }
     if (lancamento.Lider == Jogador::Nenhum) {
-        DefinirTexto(TxtGanhar, Q(lancamento.TextoLider));  // "Empatados"
+        DefinirTexto(TxtGanhar, Q(lancamento.TextoLider));  // "Empatados", not a name
     } else {
-        DefinirTexto(TxtGanhar, lancamento.TextoLider);
+        MostrarNome(TxtGanhar, lancamento.TextoLider);
     }
     // Assistive technologies heard of each control that changed; a screen
     // reader says the whole throw, also what repeats, without the focus moving.

@@ -22,9 +22,6 @@ public:
     void LimparResultados();
     // "JOGADOR A:  " and "JOGADOR B:  " followed by the match's names.
     void MostrarJogadores(const Partida& partida);
-    // A new match starts with the focus on LANÇAR, not on the button that
-    // ended the last one (TERMINAR would end the new match at the first Enter).
-    void FocarLancar();
 
 protected:
     // The title bar's close button leaves the match as MENU does.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ativa.h"
+#include "esquema.h"
 #include "unidades.h"
 
 // Qt 6.8 asks assistive technologies to speak a text; before it, a text is

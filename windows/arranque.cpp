@@ -17,9 +17,9 @@
 #include "fim.h"
 #include "icone.h"
 #include "lugar.h"
+#include "mostradas.h"
 #include "opcoes.h"
 #include "registo.h"
-#include "sessao.h"
 
 namespace velkaro::janelas {
 namespace {
@@ -66,7 +66,9 @@ int Executar(int argc, char** argv) {
     VigiarJanelasDestruidas();
     Arrancar();
     const int estado = QApplication::exec();
-    // Windows live for the whole run; they go before the application does.
+    // Windows live for the whole run; they go before the application does,
+    // after the screens' watcher that lays them out.
+    EsquecerLugares();
     DestruirJanelas();
     return estado;
 }
@@ -81,10 +83,8 @@ void Arrancar() {
     Inicio().DepoisDoPrimeiroQuadro(AcabarArranque);
 }
 
-void RecomecarParaTestes() {
+void EsquecerArranque() {
     arranquePorAcabar = false;
-    RecomecarRegisto();
-    QApplication::setWindowIcon(QIcon());
 }
 
 }  // namespace velkaro::janelas

@@ -14,8 +14,7 @@ int Executar(int argc, char** argv);
 // click comes sooner. The program icon comes with it.
 void Arrancar();
 
-// Between test cases: no windows, a fresh match record, no icon, and a
-// start-up that has not happened yet.
-void RecomecarParaTestes();
+// A start-up that has not happened yet: between test cases.
+void EsquecerArranque();
 
 }  // namespace velkaro::janelas

@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <cstring>
 
-#include "sessao.h"
+#include "dialogos.h"
 
 namespace velkaro::janelas {
 namespace {

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "acessibilidade.h"
+#include "esquema.h"
 #include "janela.h"
 #include "lugar.h"
 
@@ -72,7 +73,7 @@ void Colocar(Janela* janela, QWidget* w, const Controlo& c) {
 
 }  // namespace
 
-CaixaDeImagem::CaixaDeImagem(QWidget* pai) : QLabel(pai) {
+CaixaDeImagem::CaixaDeImagem(QWidget* pai, qreal fator) : QLabel(pai), fator_(fator) {
     setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
@@ -81,15 +82,26 @@ CaixaDeImagem::CaixaDeImagem(QWidget* pai) : QLabel(pai) {
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Cor(FaceDeBotao));
     setPalette(paleta);
+    // At the windows' factor, the picture is drawn at its scaled size.
+    setScaledContents(fator_ != 1);
 }
 
 void CaixaDeImagem::DefinirImagem(const QPixmap& imagem) {
-    // At the windows' factor, the picture is drawn at its scaled size.
-    const qreal fator = FatorDasJanelas();
-    setScaledContents(fator != 1);
     setPixmap(imagem);
+    if (imagem.size() == tamanho_) return;
+    tamanho_ = imagem.size();
+    Dimensionar();
+}
+
+void CaixaDeImagem::Reescalar(qreal fator) {
+    fator_ = fator;
+    setScaledContents(fator_ != 1);
+    if (!pixmap().isNull()) Dimensionar();
+}
+
+void CaixaDeImagem::Dimensionar() {
     const int borda = 2 * frameWidth();
-    resize(Escalar(imagem.size(), fator) + QSize(borda, borda));
+    resize(Escalar(tamanho_, fator_) + QSize(borda, borda));
 }
 
 QLabel* Rotulo(Janela* janela, const Controlo& c) {
@@ -138,7 +150,7 @@ QLineEdit* CaixaDeTexto(Janela* janela, const Controlo& c) {
 }
 
 CaixaDeImagem* CaixaDeImagemVazia(Janela* janela, const Controlo& c) {
-    auto* p = new CaixaDeImagem(janela);
+    auto* p = new CaixaDeImagem(janela, janela->Fator());
     Colocar(janela, p, c);
     p->setFocusPolicy(Qt::NoFocus);
     return p;

@@ -38,11 +38,21 @@ struct Controlo {
     bool titulo = false;        // labels: a heading to assistive technologies
 };
 
-// A picture box: takes its picture's size inside its border.
+// A picture box: takes its picture's size, at the windows' factor, inside its
+// border. It keeps the factor it was made or last laid out at, so a throw's
+// new picture of the same size costs no more than the picture.
 class CaixaDeImagem : public QLabel {
 public:
-    explicit CaixaDeImagem(QWidget* pai);
+    // At the factor its window is laid out at.
+    CaixaDeImagem(QWidget* pai, qreal fator);
     void DefinirImagem(const QPixmap& imagem);
+    // The windows' factor changed: the picture is drawn at its new size.
+    void Reescalar(qreal fator);
+
+private:
+    void Dimensionar();
+    qreal fator_;
+    QSize tamanho_;  // the picture's, at factor 1, that the box is sized for
 };
 
 // The read-only text box of a window. Tab reaches it without selecting its

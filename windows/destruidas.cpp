@@ -8,21 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <cstdint>
-#include <cstring>
+#include <xcb/xproto.h>
 
 namespace velkaro::janelas {
 namespace {
-
-// The X server's DestroyNotify event, as the protocol lays it out.
-struct DestruicaoX {
-    std::uint8_t tipo;
-    std::uint8_t nada;
-    std::uint16_t sequencia;
-    std::uint32_t evento;  // the window whose structure is watched
-    std::uint32_t janela;  // the window destroyed
-};
-constexpr std::uint8_t DestroyNotify = 17;
 
 // Qt forgets a native window before it destroys it; one it still holds was
 // destroyed by someone else.
@@ -40,12 +29,15 @@ class VigiaDeDestruicoes final : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
         if (tipo != "xcb_generic_event_t") return false;
-        DestruicaoX e;
-        std::memcpy(&e, mensagem, sizeof e);
-        if ((e.tipo & 0x7F) != DestroyNotify || e.evento != e.janela) return false;
+        const auto* generico = static_cast<const xcb_generic_event_t*>(mensagem);
+        // The high bit marks an event another client sent.
+        if ((generico->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+        const auto* e = static_cast<const xcb_destroy_notify_event_t*>(mensagem);
+        // Reported to the window itself, not to its parent.
+        if (e->event != e->window) return false;
         for (QWidget* janela : QApplication::topLevelWidgets()) {
             const QWindow* nativa = janela->windowHandle();
-            if (!nativa || !nativa->handle() || nativa->winId() != e.janela) continue;
+            if (!nativa || !nativa->handle() || nativa->winId() != e->window) continue;
             // After the event, so that Qt has seen it too.
             QTimer::singleShot(0, janela, [janela] { AoSerDestruida(janela); });
         }

@@ -4,106 +4,52 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <deque>
 #include <limits>
-#include <utility>
 
+#include "guiao.h"
+#include "manipulador.h"
 #include "modal.h"
+#include "mostradas.h"
 
 namespace velkaro::janelas {
-namespace {
 
-struct Script {
-    Dialogs::Mode mode = Dialogs::Mode::Real;
-    std::deque<std::optional<QString>> answers;  // nullopt: Cancel
-    std::size_t messageAnswers = 0;
-    std::vector<DialogRequest> requests;
-    std::size_t unanswered = 0;
-    std::size_t answeredAll = 0;
-};
-
-Script& script() {
-    static Script s;
-    return s;
+QWidget* JanelaDosDialogos() {
+    QWidget* manipulador = JanelaDoManipulador();
+    if (manipulador && manipulador->isVisible()) return manipulador;
+    if (QWidget* ultima = UltimaVisivel()) return ultima;
+    return manipulador;
 }
 
-// Records the request and says whether the dialog is answered without opening:
-// in AnswerAll mode, from the queue, or as unanswered in Scripted mode.
-bool AnsweredWithoutOpening(Script& s, DialogRequest request, bool queued) {
-    if (s.mode == Dialogs::Mode::AnswerAll) {
-        ++s.answeredAll;
-        return true;
-    }
-    s.requests.push_back(std::move(request));
-    if (queued) return true;
-    if (s.mode == Dialogs::Mode::Scripted) {
-        ++s.unanswered;
-        return true;
-    }
-    return false;
-}
+QString CaixaDeEntrada(const QString& pergunta, const QString& titulo) {
+    QWidget* pai = JanelaDosDialogos();
+    QString resposta;
+    if (Guiao::AtenderEntrada({PedidoDeDialogo::Tipo::Entrada, titulo, pergunta, pai}, resposta))
+        return resposta;
 
-}  // namespace
-
-void Dialogs::setMode(Mode mode) {
-    script().mode = mode;
-}
-void Dialogs::setNextAnswer(std::optional<QString> answer) {
-    script().answers.push_back(std::move(answer));
-}
-void Dialogs::setNextMessageAnswer() {
-    ++script().messageAnswers;
-}
-void Dialogs::reset() {
-    script() = Script{};
-}
-const std::vector<DialogRequest>& Dialogs::requests() {
-    return script().requests;
-}
-std::size_t Dialogs::unanswered() {
-    return script().unanswered;
-}
-std::size_t Dialogs::answeredAll() {
-    return script().answeredAll;
-}
-
-QString Dialogs::ask(QWidget* parent, const QString& prompt, const QString& title) {
-    auto& s = script();
-    const bool queued = s.mode != Mode::AnswerAll && !s.answers.empty();
-    if (AnsweredWithoutOpening(s, {DialogRequest::Kind::Input, title, prompt, parent}, queued)) {
-        if (!queued) return QString();
-        QString text = s.answers.front().value_or(QString());
-        s.answers.pop_front();
-        return text;
-    }
-
-    QInputDialog dialog(parent);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    QInputDialog dialogo(pai);
+    dialogo.setInputMode(QInputDialog::TextInput);
+    dialogo.setWindowTitle(titulo);
+    dialogo.setLabelText(pergunta);
+    dialogo.setOkButtonText(QStringLiteral("OK"));
+    dialogo.setCancelButtonText(QStringLiteral("Cancelar"));
     // A name is taken as typed, however long: lift QLineEdit's 32767 limit.
-    if (auto* field = dialog.findChild<QLineEdit*>()) {
-        field->setMaxLength(std::numeric_limits<int>::max());
+    if (auto* campo = dialogo.findChild<QLineEdit*>()) {
+        campo->setMaxLength(std::numeric_limits<int>::max());
     }
-    AnunciarModal(dialog);
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.textValue();
+    AnunciarModal(dialogo);
+    if (dialogo.exec() != QDialog::Accepted) return QString();
+    return dialogo.textValue();
 }
 
-void Dialogs::tell(QWidget* parent, const QString& title, const QString& text) {
-    auto& s = script();
-    const bool queued = s.mode != Mode::AnswerAll && s.messageAnswers > 0;
-    if (AnsweredWithoutOpening(s, {DialogRequest::Kind::Message, title, text, parent}, queued)) {
-        if (queued) --s.messageAnswers;
-        return;
-    }
+void CaixaDeMensagem(const QString& texto) {
+    QWidget* pai = JanelaDosDialogos();
+    const QString titulo = QStringLiteral("VELKARO");
+    if (Guiao::AtenderMensagem({PedidoDeDialogo::Tipo::Mensagem, titulo, texto, pai})) return;
 
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    AnunciarModal(box);
-    box.exec();
+    QMessageBox caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, pai);
+    caixa.setTextFormat(Qt::PlainText);
+    AnunciarModal(caixa);
+    caixa.exec();
 }
 
 }  // namespace velkaro::janelas

@@ -1,52 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The seam of the two modal dialogs. In the real mode the Qt dialogs open;
-// tests and the soak run script the answers here instead.
+// The program's two modal dialogs, over the window they belong to. Each
+// takes its answer from the seam (guiao) where one is scripted.
 #pragma once
 
 #include <QString>
 #include <QWidget>
-#include <cstddef>
-#include <optional>
-#include <vector>
 
 namespace velkaro::janelas {
 
-struct DialogRequest {
-    enum class Kind { Input, Message };
-    Kind kind;
-    QString title;
-    QString text;  // prompt or message
-    const QWidget* parent;
-};
-
-class Dialogs {
-public:
-    enum class Mode {
-        // The Qt dialogs open, unless an answer is queued.
-        Real,
-        // Every dialog is recorded in requests() and takes the next queued
-        // answer; one with none queued is counted in unanswered() and answered
-        // as AnswerAll does instead of blocking.
-        Scripted,
-        // Every dialog is answered (input with the empty text, message with
-        // OK) and only counted, not recorded: for long unattended runs.
-        AnswerAll,
-    };
-    static void setMode(Mode mode);
-    // The next input dialog returns this text; std::nullopt acts as Cancel.
-    static void setNextAnswer(std::optional<QString> answer);
-    // The next message box is answered with OK.
-    static void setNextMessageAnswer();
-    // Real mode, nothing queued, nothing recorded.
-    static void reset();
-
-    static const std::vector<DialogRequest>& requests();
-    static std::size_t unanswered();
-    static std::size_t answeredAll();
-
-    // Used by the session.
-    static QString ask(QWidget* parent, const QString& prompt, const QString& title);
-    static void tell(QWidget* parent, const QString& title, const QString& text);
-};
+// The window a dialog belongs to: the one whose handler is running, if it is
+// visible, else the visible window shown last.
+QWidget* JanelaDosDialogos();
+// Modal text input; a cancelled dialog gives the empty text.
+QString CaixaDeEntrada(const QString& pergunta, const QString& titulo);
+// Modal message with one OK button, titled with the program's name.
+void CaixaDeMensagem(const QString& texto);
 
 }  // namespace velkaro::janelas

@@ -14,8 +14,8 @@
 #include "acessibilidade.h"
 #include "controlos.h"
 #include "lugar.h"
+#include "manipulador.h"
 #include "nomes.h"
-#include "sessao.h"
 
 namespace velkaro::janelas {
 namespace {
@@ -33,10 +33,11 @@ Janela::Janela(const Moldura& moldura)
     : QWidget(nullptr),
       corFundo_(Cor(moldura.corFundo)),
       desenho_(Retangulo(moldura.esquerda, moldura.topo, moldura.largura, moldura.altura)),
+      fator_(FatorDasJanelas()),
       posicaoManual_(moldura.posicaoManual) {
     setWindowTitle(moldura.legenda);
     ExporComoMoldura(this, moldura.nomeAcessivel);
-    const QRect cliente = ClienteAoFator(desenho_, FatorDasJanelas());
+    const QRect cliente = ClienteAoFator(desenho_, fator_);
     if (moldura.posicaoManual) {
         setGeometry(cliente);
     } else {
@@ -54,14 +55,14 @@ Janela::Janela(const Moldura& moldura)
 
 void Janela::Assentar(QWidget* controlo, const QRect& lugar) {
     lugares_.push_back({controlo, lugar, controlo->font().pixelSize()});
-    AssentarAoFator(lugares_.back(), FatorDasJanelas());
+    AssentarAoFator(lugares_.back(), fator_);
 }
 
 // A control at the factor: its rectangle scaled, and its text at the scaled
 // size, drawn by the font engine at the device's own pixels, so that it stays
 // as sharp as at factor 1.
 void Janela::AssentarAoFator(const Lugar& l, qreal fator) {
-    l.controlo->setGeometry(Escalar(l.lugar, fator));
+    l.controlo->setGeometry(fator == 1 ? l.lugar : Escalar(l.lugar, fator));
     if (l.pixelsDaFonte <= 0) return;
     QFont fonte = l.controlo->font();
     if (fator == 1) {
@@ -73,7 +74,8 @@ void Janela::AssentarAoFator(const Lugar& l, qreal fator) {
 }
 
 void Janela::Reescalar() {
-    const qreal fator = FatorDasJanelas();
+    fator_ = FatorDasJanelas();
+    const qreal fator = fator_;
     const QRect cliente = ClienteAoFator(desenho_, fator);
     if (posicaoManual_ && !guarda_->JaMostrada()) {
         setGeometry(cliente);
@@ -86,8 +88,7 @@ void Janela::Reescalar() {
     // What was laid out for the old sizes is laid out again. A picture box is
     // a QLabel to Qt's meta-objects: found among the labels.
     for (QLabel* rotulo : findChildren<QLabel*>()) {
-        auto* caixa = dynamic_cast<CaixaDeImagem*>(rotulo);
-        if (caixa && !caixa->pixmap().isNull()) caixa->DefinirImagem(caixa->pixmap());
+        if (auto* caixa = dynamic_cast<CaixaDeImagem*>(rotulo)) caixa->Reescalar(fator);
         if (rotulo->property("quebrarNaParteVisivel").toBool()) QuebrarNaParteVisivel(rotulo);
     }
     RefazerNomes(*this);
@@ -151,12 +152,11 @@ void Janela::paintEvent(QPaintEvent*) {
     // At its own size in the top-left corner, whatever the window's size; at
     // the windows' factor, scaled with it.
     if (fundo_.isNull()) return;
-    const qreal fator = FatorDasJanelas();
-    if (fator == 1) {
+    if (fator_ == 1) {
         pintor.drawPixmap(0, 0, fundo_);
     } else {
         pintor.setRenderHint(QPainter::SmoothPixmapTransform);
-        pintor.drawPixmap(QRect(QPoint(0, 0), Escalar(fundo_.size(), fator)), fundo_);
+        pintor.drawPixmap(QRect(QPoint(0, 0), Escalar(fundo_.size(), fator_)), fundo_);
     }
 }
 

@@ -51,6 +51,8 @@ public:
     void Assentar(QWidget* controlo, const QRect& lugar);
     // The window and its controls laid out again at the windows' factor.
     void Reescalar();
+    // The windows' factor when the window was made or last laid out.
+    qreal Fator() const { return fator_; }
 
 protected:
     // What the title bar's close button does; by default the window only hides.
@@ -83,6 +85,7 @@ private:
     bool facesPorVerificar_ = true;
     QPixmap fundo_;
     QRect desenho_;  // the client area in the layout, pixels at factor 1
+    qreal fator_;
     bool posicaoManual_;
     GuardaDoLugar* guarda_ = nullptr;
     std::vector<Lugar> lugares_;

@@ -24,6 +24,14 @@ constexpr std::chrono::milliseconds PausaFinal{300};
 // Below this the text of the layouts could no longer be read.
 constexpr qreal FatorMinimo = 0.25;
 
+// Qt does not say which device pixels a logical geometry stands for; these
+// work it out as Qt 6.4 to 6.8 round (QHighDpi::fromNative and toNative): a
+// logical length, position (from the screen's origin, which is the same in
+// both) or frame width is the device one times 1 / factor, rounded to the
+// nearest, and a device one the logical one times the factor, rounded.
+// tests/windows/test_escala.cpp pins that rounding; should Qt change it, that
+// test fails first.
+//
 // Qt's logical value of a device length, position or frame width.
 int Logico(int dispositivo, qreal fator) {
     return qRound(dispositivo * (1 / fator));

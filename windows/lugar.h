@@ -53,12 +53,6 @@ qreal FatorDasJanelas();
 int Escalar(int pixels, qreal fator);
 QSize Escalar(const QSize& tamanho, qreal fator);
 QRect Escalar(const QRect& retangulo, qreal fator);
-inline int Escalar(int pixels) {
-    return Escalar(pixels, FatorDasJanelas());
-}
-inline QRect Escalar(const QRect& retangulo) {
-    return Escalar(retangulo, FatorDasJanelas());
-}
 
 // Chooses the factor for these client sizes (the layouts', at factor 1) on
 // the screens that hold the program's windows, and again whenever a screen

@@ -114,6 +114,13 @@ MemoriaDaCaixa* MemoriaDe(QLineEdit* caixa) {
         QLatin1String(MemoriaDaCaixa::Nome), Qt::FindDirectChildrenOnly));
 }
 
+// What NomeDito made of the last names. Made at first use: nothing of it runs
+// before main.
+NomesLembrados& NomesDitos() {
+    static NomesLembrados nomes;
+    return nomes;
+}
+
 // The widest a name's tooltip is: half the screen.
 int LarguraDaDica(const QScreen* ecra) {
     return ecra->availableSize().width() / 2;
@@ -152,8 +159,8 @@ QString TextoComNome(const QFont& fonte, qreal largura, const QString& antes, co
     }
 }
 
-void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
-                    const QString& depois) {
+void DefinirLegendaComNome(QLabel* rotulo, const QString& antes, const Texto& nome,
+                           const QString& depois) {
     rotulo->setWordWrap(false);
     const QString nomeQ = Q(nome);
     DefinirLegenda(rotulo,
@@ -179,7 +186,7 @@ void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
     rotulo->setAccessibleDescription(descricao);
 }
 
-void DefinirTexto(QLineEdit* caixa, const Texto& nome) {
+void MostrarNome(QLineEdit* caixa, const Texto& nome) {
     auto* leitura = dynamic_cast<CaixaSoLeitura*>(caixa);
     if (!leitura) {
         DefinirTexto(caixa, NomeParaMostrar(Q(nome)));
@@ -199,8 +206,7 @@ void DefinirTexto(QLineEdit* caixa, const Texto& nome) {
 }
 
 QString NomeDito(const Texto& nome) {
-    static NomesLembrados lembrados;
-    return lembrados.TextoDe(
+    return NomesDitos().TextoDe(
         nome, LarguraDaDica(QGuiApplication::primaryScreen()), [&](qreal largura) {
             const QString nomeQ = Q(nome);
             return nomeQ.trimmed().isEmpty()
@@ -209,16 +215,20 @@ QString NomeDito(const Texto& nome) {
         });
 }
 
+void EsquecerNomesDitos() {
+    NomesDitos() = NomesLembrados{};
+}
+
 void RefazerNomes(QWidget& janela) {
     for (QLabel* rotulo : janela.findChildren<QLabel*>()) {
         const QStringList nome = rotulo->property("textoComNome").toStringList();
-        if (nome.size() == 3) DefinirLegenda(rotulo, nome[0], Texto(U8(nome[1])), nome[2]);
+        if (nome.size() == 3) DefinirLegendaComNome(rotulo, nome[0], Texto(U8(nome[1])), nome[2]);
     }
     for (QLineEdit* caixa : janela.findChildren<QLineEdit*>()) {
         MemoriaDaCaixa* memoria = MemoriaDe(caixa);
         if (!memoria || !memoria->nome || caixa->text() != memoria->mostrado) continue;
         const Texto nome = *std::exchange(memoria->nome, std::nullopt);
-        DefinirTexto(caixa, nome);
+        MostrarNome(caixa, nome);
     }
 }
 

@@ -33,17 +33,26 @@ QString TextoComNome(const QFont& fonte, qreal largura, const QString& antes, co
 // drawn as NomeParaMostrar gives it. The label keeps to one line: where the
 // whole does not fit, the name ends in an ellipsis; the whole text is the
 // label's accessible name and, up to half the screen's width, its tooltip.
-void DefinirLegenda(QLabel* rotulo, const QString& antes, const Texto& nome,
-                    const QString& depois = {});
+// A plain text goes to DefinirLegenda instead.
+void DefinirLegendaComNome(QLabel* rotulo, const QString& antes, const Texto& nome,
+                           const QString& depois = {});
 // A box showing a player's name alone, drawn and shortened as a label's is.
 // The box remembers the last names it showed, so showing one again costs
-// nothing that grows with its length.
-void DefinirTexto(QLineEdit* caixa, const Texto& nome);
+// nothing that grows with its length. A plain text goes to DefinirTexto.
+void MostrarNome(QLineEdit* caixa, const Texto& nome);
+// Only a Texto is a name here: any other type, a QString, a std::string or a
+// literal that would convert to one, does not compile.
+template <typename T>
+void DefinirLegendaComNome(QLabel*, const QString&, const T&, const QString& = {}) = delete;
+template <typename T>
+void MostrarNome(QLineEdit*, const T&) = delete;
 // A player's name as a screen reader hears it in the program's sentences:
 // drawn as in a label, and whole up to the width of a name's tooltip; the
 // empty text for a blank name. The last names are remembered, so naming one
 // again costs nothing that grows with it.
 QString NomeDito(const Texto& nome);
+// Forgets the names NomeDito remembers: between test cases.
+void EsquecerNomesDitos();
 // After its controls changed size, a window shows its names again, shortened
 // for the new widths.
 void RefazerNomes(QWidget& janela);

@@ -8,16 +8,11 @@
 #include "Inicio.h"
 #include "Ins.h"
 #include "Jogo.h"
-#include "lugar.h"
-#include "sessao.h"
 
 namespace velkaro::janelas {
 namespace {
 
 struct Estado {
-    Partida partida;
-    GeradorDoSistema geradorDoSistema;
-    GeradorAleatorio* gerador = nullptr;
     std::unique_ptr<JanelaJogo> jogo;
     std::unique_ptr<JanelaInicio> inicio;
     std::unique_ptr<JanelaIns> ins;
@@ -46,19 +41,6 @@ T& PorNome(std::unique_ptr<T>& janela) {
 }
 
 }  // namespace
-
-Partida& APartida() {
-    return estado().partida;
-}
-
-GeradorAleatorio& OGerador() {
-    auto& e = estado();
-    return e.gerador ? *e.gerador : e.geradorDoSistema;
-}
-
-void UsarGerador(GeradorAleatorio* gerador) {
-    estado().gerador = gerador;
-}
 
 JanelaJogo& Jogo() {
     return PorNome(estado().jogo);
@@ -98,18 +80,10 @@ void ParaCadaJanela(const std::function<void(Janela&)>& fazer) {
 
 void DestruirJanelas() {
     auto& e = estado();
-    EsquecerJanelas();
-    EsquecerLugares();
     e.form1.reset();
     e.ins.reset();
     e.inicio.reset();
     e.jogo.reset();
-}
-
-void RecomecarRegisto() {
-    DestruirJanelas();
-    estado().partida = Partida{};
-    estado().gerador = nullptr;
 }
 
 }  // namespace velkaro::janelas

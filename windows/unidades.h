@@ -2,7 +2,8 @@
 // Conversions from layout values (twips, points, &H..& colours, font names)
 // and text encodings to what Qt takes. They keep no state of their own; the
 // named colours follow the application's palette, the fonts the installed
-// faces, and the decimal separator the user's locale.
+// faces, and the decimal separator the user's locale. Whether a colour stays
+// readable in the user's scheme is esquema's.
 #pragma once
 
 #include <QColor>
@@ -63,17 +64,6 @@ inline constexpr CorVB Realce = 0x8000000Du;          // highlight
 inline constexpr CorVB TextoRealcado = 0x8000000Eu;   // highlighted text
 inline constexpr CorVB FaceDeBotao = 0x8000000Fu;
 inline constexpr CorVB TextoDeBotao = 0x80000012u;
-
-// Contrast of two colours as WCAG measures it, from 1:1 to 21:1.
-double Contraste(const QColor& a, const QColor& b);
-// A text the user's colour scheme would draw (nearly) in its own background
-// colour is drawn in black or white instead, whichever stands out more, where
-// it contrasts less than 4.5:1 with its background. In the usual scheme, the
-// one the layouts were drawn for, every colour stays as laid out.
-QColor TextoLegivel(const QColor& texto, const QColor& fundo);
-// The colour of a focus ring drawn over `fundo`: `preferida` where it
-// contrasts at least 3:1 with it, else black or white.
-QColor CorDeFoco(const QColor& preferida, const QColor& fundo);
 
 // Texts of the match logic are UTF-8.
 QString Q(const std::string& utf8);

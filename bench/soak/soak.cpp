@@ -18,7 +18,8 @@
 #include "Inicio.h"
 #include "Jogo.h"
 #include "arranque.h"
-#include "dialogos.h"
+#include "guiao.h"
+#include "partida_atual.h"
 #include "registo.h"
 #include "velkaro/formato.h"
 #include "velkaro/lancamento.h"
@@ -43,8 +44,8 @@ T* ControloDe(QWidget& janela, const char* nome) {
 // Starts a new match from the start window with the given names.
 bool NovoJogo(const QString& nomeA, const QString& nomeB) {
     using namespace velkaro::janelas;
-    Dialogs::setNextAnswer(nomeA);
-    Dialogs::setNextAnswer(nomeB);
+    Guiao::Responder(nomeA);
+    Guiao::Responder(nomeB);
     ControloDe<QPushButton>(Inicio(), "CmdJogar")->click();
     if (Jogo().isVisible()) return true;
     std::fprintf(stderr, "the game window did not open\n");

@@ -4,11 +4,14 @@
 // holds then, measured side by side in one run with two floors: A, a bare
 // window, and C, a window with one label, one button and a picture.
 //
-//   bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] PROGRAM TITLE A A_TITLE C C_TITLE
+//   bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] [-a MS] PROGRAM TITLE A A_TITLE C C_TITLE
 //
+// -a reads VmRSS once more MS milliseconds after the first frame, when what a
+// program does after its first frame (the game makes its game window) is in.
 // -v keeps the children's output; -d saves /proc/<pid>/smaps of each program's
-// last run, at the moment of mapping, as DIR/<program>.smaps, to see where the
-// memory goes.
+// last run, at the moment of mapping and at the first frame, as
+// DIR/<program>.smaps and DIR/<program>.frame.smaps, to see where the memory
+// goes.
 //
 // Needs DISPLAY to name an X server with the DAMAGE extension, with or without
 // a window manager (run-startup.sh starts Xvfb, a session bus and openbox).
@@ -64,6 +67,7 @@ struct Sample {
     double frameMs = 0;      // until the first drawing into it
     double cpuMs = 0;        // processor time of all its threads until it is mapped
     double frameRssKiB = 0;  // VmRSS once the first frame is drawn
+    double afterRssKiB = 0;  // VmRSS -a milliseconds later
     double rssKiB = 0;
     double anonKiB = 0;
     double fileKiB = 0;
@@ -74,6 +78,7 @@ struct Options {
     int warmup = 3;
     bool verbose = false;
     std::string smapsDir;
+    int afterMs = 0;
     double timeoutS = 20;
 };
 
@@ -339,6 +344,17 @@ Sample runOnce(Display& display, const Program& program, const Options& opt,
     kill(pid, SIGSTOP);
     waitpid(pid, &status, WUNTRACED);
     s.frameRssKiB = readMemory(pid).rssKiB;
+    if (keepSmaps && !opt.smapsDir.empty())
+        saveSmaps(pid, opt.smapsDir + "/" + program.label + ".frame.smaps");
+    if (opt.afterMs > 0) {
+        kill(pid, SIGCONT);
+        usleep(static_cast<useconds_t>(opt.afterMs) * 1000);
+        kill(pid, SIGSTOP);
+        waitpid(pid, &status, WUNTRACED);
+        s.afterRssKiB = readMemory(pid).rssKiB;
+        if (keepSmaps && !opt.smapsDir.empty())
+            saveSmaps(pid, opt.smapsDir + "/" + program.label + ".after.smaps");
+    }
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return s;
@@ -369,8 +385,8 @@ void printRow(const char* label, const char* unit, const std::vector<double>& v)
 [[noreturn]] void usage() {
     std::fprintf(
         stderr,
-        "usage: bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] PROGRAM TITLE A A_TITLE C "
-        "C_TITLE\n");
+        "usage: bench_startup [-n RUNS] [-w WARMUP] [-v] [-d DIR] [-a MS] PROGRAM TITLE A A_TITLE "
+        "C C_TITLE\n");
     std::exit(2);
 }
 
@@ -392,7 +408,7 @@ void printRatio(const std::string& what, double value, const char* unit, double 
 int main(int argc, char** argv) {
     Options opt;
     int c = 0;
-    while ((c = getopt(argc, argv, "n:w:vd:")) != -1) {
+    while ((c = getopt(argc, argv, "n:w:vd:a:")) != -1) {
         switch (c) {
             case 'n':
                 opt.runs = std::atoi(optarg);
@@ -405,6 +421,9 @@ int main(int argc, char** argv) {
                 break;
             case 'd':
                 opt.smapsDir = optarg;
+                break;
+            case 'a':
+                opt.afterMs = std::atoi(optarg);
                 break;
             default:
                 usage();
@@ -446,6 +465,7 @@ int main(int argc, char** argv) {
     const auto anon = [](const Sample& s) { return s.anonKiB / 1024.0; };
     const auto file = [](const Sample& s) { return s.fileKiB / 1024.0; };
     const auto frameRss = [](const Sample& s) { return s.frameRssKiB / 1024.0; };
+    const auto afterRss = [](const Sample& s) { return s.afterRssKiB / 1024.0; };
     for (int w = 0; w < Count; ++w) {
         const std::string& name = programs[w].label;
         printRow((name + " mapped").c_str(), "ms", column(samples[w], ms));
@@ -455,6 +475,9 @@ int main(int argc, char** argv) {
         printRow((name + " RssAnon").c_str(), "MiB", column(samples[w], anon));
         printRow((name + " RssFile").c_str(), "MiB", column(samples[w], file));
         printRow((name + " VmRSS at first frame").c_str(), "MiB", column(samples[w], frameRss));
+        if (opt.afterMs > 0)
+            printRow((name + " VmRSS " + std::to_string(opt.afterMs) + " ms after").c_str(), "MiB",
+                     column(samples[w], afterRss));
     }
     std::printf(
         "  (VmRSS, RssAnon and RssFile are read when the window is mapped; the first\n"
@@ -469,5 +492,9 @@ int main(int argc, char** argv) {
                1.05);
     printRatio("VmRSS at first frame, " + p + " - C:", median(0, frameRss) - median(2, frameRss),
                " MiB", 1.5);
+    if (opt.afterMs > 0)
+        std::printf("%-48s %7.3f MiB\n",
+                    ("VmRSS " + std::to_string(opt.afterMs) + " ms after, " + p + " - C:").c_str(),
+                    median(0, afterRss) - median(2, afterRss));
     return 0;
 }

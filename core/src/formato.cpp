@@ -48,8 +48,4 @@ std::string TextoDeValor(double freq, std::string_view separadorDecimal) {
     return texto;
 }
 
-Texto TextoDeValor(const Texto& nome) {
-    return nome;
-}
-
 }  // namespace velkaro

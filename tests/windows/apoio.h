@@ -22,9 +22,12 @@
 #include "Ins.h"
 #include "Jogo.h"
 #include "arranque.h"
-#include "dialogos.h"
+#include "estado.h"
+#include "guiao.h"
+#include "mostradas.h"
+#include "partida_atual.h"
 #include "registo.h"
-#include "sessao.h"
+#include "sair.h"
 
 namespace apoio {
 
@@ -60,8 +63,7 @@ inline int fins = 0;  // how many times the program was ended
 inline void ComecarSemEsperar(std::vector<int> faces = {3, 3, 4}) {
     FiltrarAvisos();
     RecomecarParaTestes();
-    Dialogs::reset();
-    Dialogs::setMode(Dialogs::Mode::Scripted);
+    Guiao::DefinirModo(Guiao::Modo::Guiado);
     gerador = FacesEmCiclo{};
     gerador.faces = std::move(faces);
     UsarGerador(&gerador);
@@ -83,8 +85,6 @@ inline void Comecar(std::vector<int> faces = {3, 3, 4}) {
 
 inline void Acabar() {
     RecomecarParaTestes();
-    Dialogs::reset();
-    DefinirFimDoPrograma(nullptr);
     QLocale::setDefault(QLocale::c());
 }
 
@@ -192,8 +192,8 @@ inline bool MostraNome(const QLineEdit* caixa, const QString& visto) {
 
 // Starts a match with the given names through the dialog seam.
 [[nodiscard]] inline bool NovoJogo(const QString& a = "Ana", const QString& b = "Rui") {
-    Dialogs::setNextAnswer(a);
-    Dialogs::setNextAnswer(b);
+    Guiao::Responder(a);
+    Guiao::Responder(b);
     return Clicar(ControloDe<QPushButton>(Inicio(), "CmdJogar")) && Jogo().isVisible();
 }
 
@@ -225,9 +225,9 @@ inline QString LegendaJogar() {
     return Legenda(ControloDe<QPushButton>(Inicio(), "CmdJogar"));
 }
 
-inline std::size_t Contar(DialogRequest::Kind tipo) {
+inline std::size_t Contar(PedidoDeDialogo::Tipo tipo) {
     std::size_t n = 0;
-    for (const auto& p : Dialogs::requests()) n += p.kind == tipo ? 1 : 0;
+    for (const auto& p : Guiao::Pedidos()) n += p.tipo == tipo ? 1 : 0;
     return n;
 }
 

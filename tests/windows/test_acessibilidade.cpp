@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include "apoio.h"
+#include "esquema.h"
 #include "ouvinte.h"
 #ifdef VELKARO_PLATAFORMA_PRIVADA
 #include <qpa/qwindowsysteminterface.h>
@@ -446,9 +447,9 @@ void TestAcessibilidade::focoAoMostrar_data() {
 void TestAcessibilidade::focoAoMostrar() {
     QFETCH(QString, passos);
     QFETCH(QString, janela);
-    Dialogs::setNextAnswer(QString("Ana"));
-    Dialogs::setNextAnswer(QString("Rui"));
-    Dialogs::setNextMessageAnswer();
+    Guiao::Responder(QString("Ana"));
+    Guiao::Responder(QString("Rui"));
+    Guiao::AceitarMensagem();
     for (const QString& passo : passos.split(' ', Qt::SkipEmptyParts)) {
         // Where a user left the focus in the windows the step hides.
         if (Inicio().isVisible()) ControloDe<QPushButton>(Inicio(), "CmdSair")->setFocus();
@@ -497,7 +498,7 @@ void TestAcessibilidade::aneisDeFoco() {
 
 // The name prompts and the message are modal to assistive technologies.
 void TestAcessibilidade::dialogosModais() {
-    Dialogs::setMode(Dialogs::Mode::Real);
+    Guiao::DefinirModo(Guiao::Modo::Real);
     QList<QAccessible::Role> papeis;
     QList<bool> modais;
     ComDialogos(
@@ -545,7 +546,7 @@ void TestAcessibilidade::ativaSempreNoEcra() {
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Jogo()));
 
     // The message box over the game window, and the game window activated under it.
-    Dialogs::setMode(Dialogs::Mode::Real);
+    Guiao::DefinirModo(Guiao::Modo::Real);
     QVERIFY(Percorrer("jogo.menu jogar"));
     bool mensagemAtiva = false;
     ComDialogos(

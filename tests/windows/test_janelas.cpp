@@ -202,8 +202,8 @@ void TestJanelas::jogadorBPassaDe32767() {
     QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont2")->text(), QString("32768"));
     QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text(), Isolado("Rui"));
     QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(), Isolado("Rui"));
-    QCOMPARE(Contar(DialogRequest::Kind::Message), std::size_t{0});
-    QCOMPARE(Dialogs::unanswered(), std::size_t{0});
+    QCOMPARE(Contar(PedidoDeDialogo::Tipo::Mensagem), std::size_t{0});
+    QCOMPARE(Guiao::SemResposta(), std::size_t{0});
     QCOMPARE(APartida().Jogadas, Contagem(2));
     QCOMPARE(APartida().VitoriasB, std::int64_t{32768});
 
@@ -420,7 +420,7 @@ void TestJanelas::dialogosReais_data() {
 void TestJanelas::dialogosReais() {
     QFETCH(QString, nomeA);
     QFETCH(bool, cancelarB);
-    Dialogs::setMode(Dialogs::Mode::Real);
+    Guiao::DefinirModo(Guiao::Modo::Real);
 
     QStringList vistos;
     int n = 0;
@@ -461,7 +461,7 @@ void TestJanelas::dialogosReais() {
 // to the visible window, plain text.
 void TestJanelas::mensagemReal() {
     QVERIFY(NovoJogo());
-    Dialogs::setMode(Dialogs::Mode::Real);
+    Guiao::DefinirModo(Guiao::Modo::Real);
     QString visto;
     ComDialogos(
         [&](QWidget* d) {
@@ -501,19 +501,19 @@ void TestJanelas::paisDosDialogos() {
     QFETCH(QString, antes);
     QFETCH(bool, semJogadas);
     QFETCH(QString, passo);
-    Dialogs::setNextAnswer(QString("Ana"));
-    Dialogs::setNextAnswer(QString("Rui"));
+    Guiao::Responder(QString("Ana"));
+    Guiao::Responder(QString("Rui"));
     QVERIFY(Percorrer(antes));
     if (semJogadas) APartida().ZerarContagens();
     QTEST(Visiveis(), "visiveis");
 
-    const std::size_t ja = Dialogs::requests().size();
+    const std::size_t ja = Guiao::Pedidos().size();
     QVERIFY(Percorrer(passo));
-    const auto& pedidos = Dialogs::requests();
+    const auto& pedidos = Guiao::Pedidos();
     QVERIFY(pedidos.size() > ja);
     QFETCH(QString, pai);
     for (std::size_t i = ja; i < pedidos.size(); ++i) {
-        QCOMPARE(pedidos[i].parent, static_cast<const QWidget*>(&JanelaPorNome(pai)));
+        QCOMPARE(pedidos[i].pai, static_cast<const QWidget*>(&JanelaPorNome(pai)));
     }
 }
 

@@ -40,6 +40,7 @@ private slots:
     void fatorQueCabe();
     void primeiraJanela();
     void janelasAoFator();
+    void dadosAoFator();
     void janelasDoJogoNoEcra();
     void voltaOndeEstava();
     void colocadaPelaPlataforma();
@@ -289,6 +290,34 @@ void TestLugar::janelasAoFator() {
     Inicio().Reescalar();
     QCOMPARE(Inicio().geometry(), QRect(263, 158, 450, 359));
     QCOMPARE(Inicio().grab().toImage(), antes);
+}
+
+// A die's box takes its picture's size (65x67 in a border of 2) at the
+// windows' factor: laid out again when the factor changes, and kept by the
+// throws that follow.
+void TestLugar::dadosAoFator() {
+    apoio::Comecar();
+    QVERIFY(apoio::NovoJogo());
+    QVERIFY(apoio::Clicar(apoio::BotaoDoPasso("lancar")));
+    QLabel* dado = apoio::ControloDe<QLabel>(Jogo(), "Picture1");
+    QCOMPARE(dado->size(), QSize(69, 71));
+
+    AjustarAosEcras({QSize(1200, 1200)}, nullptr);
+    const qreal fator = FatorDasJanelas();
+    QVERIFY(fator > 0.6 && fator < 0.7);
+    Jogo().Reescalar();
+    const QSize aoFator = dado->size();
+    QVERIFY2(std::abs(aoFator.width() - 4 - 65 * fator) <= 1 &&
+                 std::abs(aoFator.height() - 4 - 67 * fator) <= 1,
+             qPrintable(QString("%1x%2 at %3").arg(aoFator.width()).arg(aoFator.height()).arg(fator)));
+    QVERIFY(apoio::Clicar(apoio::BotaoDoPasso("lancar")));
+    QCOMPARE(dado->size(), aoFator);
+
+    AjustarAosEcras({QSize(100, 100)}, nullptr);
+    Jogo().Reescalar();
+    QCOMPARE(dado->size(), QSize(69, 71));
+    QVERIFY(apoio::Clicar(apoio::BotaoDoPasso("lancar")));
+    QCOMPARE(dado->size(), QSize(69, 71));
 }
 
 // The rules window's layout puts it past the right edge of the 800-pixel

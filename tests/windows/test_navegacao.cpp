@@ -66,7 +66,7 @@ void TestNavegacao::arranque() {
     // The load step wrote the still empty names.
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), QString());
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(), QString());
-    QVERIFY(Dialogs::requests().empty());
+    QVERIFY(Guiao::Pedidos().empty());
 }
 
 // The start window goes on the screen without waiting for the game window, the
@@ -117,8 +117,8 @@ void TestNavegacao::primeiroClique() {
     QFETCH(QString, passo);
     QFETCH(bool, desenhado);
     ComecarSemEsperar();
-    Dialogs::setNextAnswer(QString("Ana"));
-    Dialogs::setNextAnswer(QString("Rui"));
+    Guiao::Responder(QString("Ana"));
+    Guiao::Responder(QString("Rui"));
     // Drawing the start window queues the rest of the start-up.
     if (desenhado) (void)Inicio().grab();
     QVERIFY(!Existe(NomeDeJanela::Jogo));
@@ -134,7 +134,7 @@ void TestNavegacao::primeiroClique() {
         QVERIFY(Existe(NomeDeJanela::Jogo));
         QTEST(Visiveis(), "visiveis");
         QTEST(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), "lblJog1");
-        QTEST(static_cast<int>(Contar(DialogRequest::Kind::Input)), "perguntas");
+        QTEST(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Entrada)), "perguntas");
         QTEST(fins, "fins");
         QCOMPARE(LegendaJogar(), QString("JOGAR"));
         QTest::qWait(50);
@@ -206,8 +206,8 @@ void TestNavegacao::cliques() {
     QFETCH(QString, passos);
     QFETCH(QStringList, nomes);
     QFETCH(Depois, depois);
-    for (const QString& nome : nomes) Dialogs::setNextAnswer(nome);
-    for (int i = 0; i < 4; ++i) Dialogs::setNextMessageAnswer();
+    for (const QString& nome : nomes) Guiao::Responder(nome);
+    for (int i = 0; i < 4; ++i) Guiao::AceitarMensagem();
 
     QVERIFY(Percorrer(passos));
 
@@ -216,11 +216,11 @@ void TestNavegacao::cliques() {
     QCOMPARE(Q(TextoDeValor(APartida().Jogadas)), depois.jogadas);
     QCOMPARE(ControloDe<QLineEdit>(Jogo(), "TxtPont")->text(), depois.pont);
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog1")->text(), depois.lblJog1);
-    QCOMPARE(static_cast<int>(Contar(DialogRequest::Kind::Input)), depois.perguntas);
-    QCOMPARE(static_cast<int>(Contar(DialogRequest::Kind::Message)), depois.mensagens);
+    QCOMPARE(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Entrada)), depois.perguntas);
+    QCOMPARE(static_cast<int>(Contar(PedidoDeDialogo::Tipo::Mensagem)), depois.mensagens);
     QCOMPARE(Existe(NomeDeJanela::Form1), depois.form1Existe);
     QCOMPARE(fins, depois.fins);
-    QCOMPARE(Dialogs::unanswered(), std::size_t{0});
+    QCOMPARE(Guiao::SemResposta(), std::size_t{0});
     // Counters never pass the plays.
     const auto& p = APartida();
     QVERIFY(p.VitoriasA.value_or(0) + p.VitoriasB <= p.Jogadas.value_or(0));
@@ -257,8 +257,8 @@ void TestNavegacao::fecharNaBarra_data() {
 void TestNavegacao::fecharNaBarra() {
     QFETCH(QString, passos);
     QFETCH(QString, janela);
-    Dialogs::setNextAnswer(QString("Ana"));
-    Dialogs::setNextAnswer(QString("Rui"));
+    Guiao::Responder(QString("Ana"));
+    Guiao::Responder(QString("Rui"));
     QVERIFY(Percorrer(passos));
 
     QWidget* w = &JanelaPorNome(janela);
@@ -287,8 +287,8 @@ void TestNavegacao::teclado_data() {
 void TestNavegacao::teclado() {
     QFETCH(Qt::Key, tecla);
     QFETCH(Qt::KeyboardModifiers, modificadores);
-    Dialogs::setNextAnswer(QString("Ana"));
-    Dialogs::setNextAnswer(QString("Rui"));
+    Guiao::Responder(QString("Ana"));
+    Guiao::Responder(QString("Rui"));
 
     auto ativar = [](QWidget* janela) {
         janela->activateWindow();
@@ -347,8 +347,8 @@ void TestNavegacao::teclado() {
 
     // A new match starts on LANÇAR, although TERMINAR ended the last one; the
     // start window is back on its first button, although REGRAS opened the rules.
-    Dialogs::setNextAnswer(QString("Eva"));
-    Dialogs::setNextAnswer(QString("Leo"));
+    Guiao::Responder(QString("Eva"));
+    Guiao::Responder(QString("Leo"));
     QVERIFY(ativar(&Inicio()));
     QCOMPARE(QApplication::focusWidget(),
              static_cast<QWidget*>(ControloDe<QPushButton>(Inicio(), "CmdJogar")));
@@ -394,7 +394,7 @@ void TestNavegacao::teclaPresa() {
 // Enter in the real dialogs opened by Enter is their OK: the two name prompts
 // and the message of a match without plays.
 void TestNavegacao::enterNosDialogos() {
-    Dialogs::setMode(Dialogs::Mode::Real);
+    Guiao::DefinirModo(Guiao::Modo::Real);
     QStringList vistos;
     ComDialogos(
         [&](QWidget* d) {

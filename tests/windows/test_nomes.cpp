@@ -12,6 +12,7 @@
 
 #include "acessibilidade.h"
 #include "apoio.h"
+#include "nomes.h"
 #include "ouvinte.h"
 
 using namespace apoio;
@@ -21,6 +22,32 @@ namespace {
 constexpr QChar Isolar(u'\u2068');
 constexpr QChar FimDeIsolar(u'\u2069');
 constexpr QChar Reticencias(u'\u2026');
+
+// A name reaches its box and its label only as a Texto; a plain text, of any
+// type, only as a text. Either mistake fails to compile.
+template <typename T>
+concept MostraComoNome = requires(QLineEdit* caixa, const T& valor) {
+    MostrarNome(caixa, valor);
+};
+template <typename T>
+concept LegendaComoNome = requires(QLabel* rotulo, const T& valor) {
+    DefinirLegendaComNome(rotulo, QString(), valor);
+};
+template <typename T>
+concept MostraComoTexto = requires(QLineEdit* caixa, const T& valor) {
+    DefinirTexto(caixa, valor);
+};
+template <typename T>
+concept LegendaComoTexto = requires(QLabel* rotulo, const T& valor) {
+    DefinirLegenda(rotulo, valor);
+};
+static_assert(MostraComoNome<Texto> && LegendaComoNome<Texto>);
+static_assert(!MostraComoNome<QString> && !LegendaComoNome<QString>);
+static_assert(!MostraComoNome<std::string> && !LegendaComoNome<std::string>);
+static_assert(!MostraComoNome<const char*> && !LegendaComoNome<const char*>);
+static_assert(!MostraComoNome<char[4]> && !LegendaComoNome<char[4]>);
+static_assert(MostraComoTexto<QString> && LegendaComoTexto<QString>);
+static_assert(!MostraComoTexto<Texto> && !LegendaComoTexto<Texto>);
 
 // Whether `texto` fits on one line of `rotulo`: the width a framed label
 // leaves its text is its contents less half an 'x' of indent.

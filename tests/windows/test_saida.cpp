@@ -48,12 +48,12 @@ constexpr int Estado = 3;
     Comecar();
     QStringList lista = passos.split(u' ', Qt::SkipEmptyParts);
     const QString ultimo = ultimoComDialogoReal ? lista.takeLast() : QString();
-    Dialogs::setNextAnswer(QStringLiteral("Ana"));
-    Dialogs::setNextAnswer(QStringLiteral("Rui"));
+    Guiao::Responder(QStringLiteral("Ana"));
+    Guiao::Responder(QStringLiteral("Rui"));
     if (!Percorrer(lista.join(u' '))) std::_Exit(90);
     QTimer::singleShot(0, [] { std::exit(Estado); });
     if (ultimoComDialogoReal) {
-        Dialogs::reset();
+        Guiao::Recomecar();
         if (!Clicar(BotaoDoPasso(ultimo))) std::_Exit(91);
         std::_Exit(92);  // the dialog returned: exit() never came
     }

@@ -22,8 +22,12 @@ namespace velkaro {
 [[nodiscard]] std::string TextoDeValor(const std::optional<double>& freq,
                                        std::string_view separadorDecimal);
 [[nodiscard]] std::string TextoDeValor(double freq, std::string_view separadorDecimal);
-// A name comes back as stored; the copy shares its buffer and is safe to keep.
-[[nodiscard]] Texto TextoDeValor(const Texto& nome);
+// A name's text form is the name as stored: this is the identity, there so
+// that every field a window shows goes through TextoDeValor. The copy shares
+// its buffer and is safe to keep.
+[[nodiscard]] inline Texto TextoDeValor(const Texto& nome) {
+    return nome;
+}
 template <typename T>
 std::string TextoDeValor(const T&) = delete;
 
