@@ -52,10 +52,12 @@ protected:
     }
     void paintEvent(QPaintEvent* evento) override {
         QPushButton::paintEvent(evento);
-        if (!hasFocus()) return;
+        if (!hasFocus() && !AltoContraste()) return;
         QPainter pintor(this);
-        DesenharFoco(pintor, rect().adjusted(2, 2, -2, -2), palette().color(QPalette::ButtonText),
-                     palette().color(QPalette::Button));
+        if (AltoContraste()) DesenharContorno(pintor, rect(), palette().color(QPalette::ButtonText));
+        if (hasFocus())
+            DesenharFoco(pintor, rect().adjusted(2, 2, -2, -2),
+                         palette().color(QPalette::ButtonText), palette().color(QPalette::Button));
     }
 
 private:
@@ -392,6 +394,35 @@ public:
 
 constexpr const char* PropriedadeDeTitulo = "titulo";
 
+// Draws over a dialog's own buttons and field, after they drew themselves:
+// the edge and, on the one with the focus, the ring the windows' controls
+// have.
+class FocoEContorno final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Paint || pintando_) return false;
+        auto* w = static_cast<QWidget*>(objeto);
+        pintando_ = true;
+        objeto->event(evento);  // the control's own painting, then ours on top
+        pintando_ = false;
+        const bool botao = qobject_cast<QPushButton*>(w) != nullptr;
+        const QColor texto = w->palette().color(botao ? QPalette::ButtonText : QPalette::Text);
+        const QColor face = w->palette().color(botao ? QPalette::Button : QPalette::Base);
+        const QColor volta = w->window()->palette().color(QPalette::Window);
+        QPainter pintor(w);
+        DesenharContorno(pintor, w->rect(), CorDeFoco(CorDeFoco(texto, volta), face));
+        if (w->hasFocus())
+            DesenharFoco(pintor, botao ? w->rect().adjusted(2, 2, -2, -2) : w->rect(), texto, face);
+        return true;
+    }
+
+private:
+    bool pintando_ = false;
+};
+
 // The factories are asked class by class, from the object's own up to
 // QObject, and the ones installed last first, before Qt's. Widgets without a
 // meta-object of their own reach them under their Qt base's name.
@@ -463,6 +494,24 @@ void DesenharFoco(QPainter& pintor, const QRect& rect, const QColor& texto, cons
 void MarcarComoTitulo(QLabel* rotulo) {
     InstalarFabrica();
     rotulo->setProperty(PropriedadeDeTitulo, true);
+}
+
+void DesenharContorno(QPainter& pintor, const QRect& rect, const QColor& cor) {
+    pintor.save();
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(cor);
+    for (const QRect& r : QRegion(rect).subtracted(QRegion(rect.adjusted(1, 1, -1, -1))))
+        pintor.drawRect(r);
+    pintor.restore();
+}
+
+void MostrarFocoEContornos(QDialog& dialogo) {
+    auto* filtro = new FocoEContorno(&dialogo);
+    for (QWidget* w : dialogo.findChildren<QWidget*>()) {
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w))
+            w->installEventFilter(filtro);
+    }
 }
 
 void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos) {

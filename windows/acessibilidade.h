@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -36,6 +37,14 @@ void DesenharFoco(QPainter& pintor, const QRect& rect, const QColor& texto, cons
 // A label that titles the text below it: a heading to assistive technologies.
 // Before anything asks about the label, for Qt keeps what it was first told.
 void MarcarComoTitulo(QLabel* rotulo);
+
+// A control's edge, one pixel wide just inside `rect`, in `cor`: a colour
+// that contrasts at least 3:1 with what lies on both sides of it.
+void DesenharContorno(QPainter& pintor, const QRect& rect, const QColor& cor);
+
+// A dialog's buttons and field show their edges at 3:1 or more and the focus
+// as the windows' controls do.
+void MostrarFocoEContornos(QDialog& dialogo);
 
 // The labels that name a box, for assistive technologies (labelled-by).
 void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos);

@@ -39,14 +39,13 @@ void AoAtivar(QWindow* janela) {
     if (!certa) return;
     // A window manager that insisted would make the two take turns for ever:
     // a few corrections a second at most.
-    static QElapsedTimer desdeAUltima;
-    static int seguidas = 0;
-    if (desdeAUltima.isValid() && desdeAUltima.elapsed() < 250) {
-        if (++seguidas > 3) return;
-    } else {
-        seguidas = 0;
+    static QElapsedTimer rajada;
+    static int nestaRajada = 0;
+    if (!rajada.isValid() || rajada.elapsed() > 1000) {
+        rajada.start();
+        nestaRajada = 0;
     }
-    desdeAUltima.start();
+    if (++nestaRajada > 8) return;
     certa->activateWindow();
 }
 

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <limits>
 
+#include "acessibilidade.h"
 #include "guiao.h"
 #include "manipulador.h"
 #include "modal.h"
@@ -36,6 +37,7 @@ QString CaixaDeEntrada(const QString& pergunta, const QString& titulo) {
     if (auto* campo = dialogo.findChild<QLineEdit*>()) {
         campo->setMaxLength(std::numeric_limits<int>::max());
     }
+    MostrarFocoEContornos(dialogo);
     AnunciarModal(dialogo);
     if (dialogo.exec() != QDialog::Accepted) return QString();
     return dialogo.textValue();
@@ -48,6 +50,7 @@ void CaixaDeMensagem(const QString& texto) {
 
     QMessageBox caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, pai);
     caixa.setTextFormat(Qt::PlainText);
+    MostrarFocoEContornos(caixa);
     AnunciarModal(caixa);
     caixa.exec();
 }

@@ -15,6 +15,7 @@
 // | the screens watched, the windows' factor, the  | `lugar`         | EsquecerLugares           |
 // |   frame last seen                              |                 |                           |
 // | the names said last                            | `nomes`         | EsquecerNomesDitos        |
+// | whether the desktop asks for high contrast     | `esquema`       | DefinirAltoContraste      |
 // | the application's window icon (Qt's)           | `arranque`      | setWindowIcon(QIcon())    |
 //
 // Set once for the process, and never reset: the environment Qt reads

@@ -6,7 +6,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QMessageBox>
 #include <QPalette>
@@ -84,6 +88,7 @@ private slots:
     void init() { Comecar(); }
     void cleanup() {
         QApplication::setPalette(QApplication::style()->standardPalette());
+        altoContraste = false;
         Acabar();
     }
 
@@ -105,12 +110,15 @@ private slots:
     void aneisDeFoco();
     void dialogosModais();
     void ativaSempreNoEcra();
+    void focoEContornosDosDialogos();
     void legendaEDicaDeJogar();
     void titulosEDescricoes();
     void avisoDeObjetoDesaparecido();
     void contrasteDosTextos_data();
     void contrasteDosTextos();
     void esquemaHabitualIntacto();
+    void pedidoDoAmbiente_data();
+    void pedidoDoAmbiente();
 };
 
 void TestAcessibilidade::textoEmCadaOffset_data() {
@@ -562,6 +570,49 @@ void TestAcessibilidade::ativaSempreNoEcra() {
 #endif
 }
 
+// The prompts and the message box show which control has the focus, as the
+// windows do, and every button's and field's edge at 3:1 on the dialog.
+void TestAcessibilidade::focoEContornosDosDialogos() {
+    Guiao::DefinirModo(Guiao::Modo::Real);
+    QStringList vistos;
+    ComDialogos(
+        [&](QWidget* d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            const QColor fundo = d->palette().color(QPalette::Window);
+            QList<QWidget*> controlos;
+            for (QWidget* w : d->findChildren<QWidget*>()) {
+                if ((qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w)) && w->isVisible())
+                    controlos << w;
+            }
+            for (QWidget* w : controlos) {
+                w->setFocus();
+                const QImage com = w->grab().toImage();
+                if (controlos.size() == 1) w->clearFocus();
+                else (w == controlos.first() ? controlos.last() : controlos.first())->setFocus();
+                const QImage sem = w->grab().toImage();
+                const QColor borda = sem.pixelColor(sem.width() / 2, 0);
+                const QString nome = qobject_cast<QPushButton*>(w)
+                                         ? static_cast<QPushButton*>(w)->text().remove('&')
+                                         : QString("campo");
+                QVERIFY2(Contraste(borda, fundo) >= 3.0,
+                         qPrintable(nome + ": " + borda.name() + " on " + fundo.name()));
+                QVERIFY2(com != sem, qPrintable(nome + " looks the same with the focus"));
+                const QColor anel = com.pixelColor(com.width() / 2, qobject_cast<QPushButton*>(w) ? 5 : 3);
+                const QColor face = sem.pixelColor(sem.width() / 2, qobject_cast<QPushButton*>(w) ? 5 : 3);
+                QVERIFY2(Contraste(anel, face) >= 3.0,
+                         qPrintable(nome + ": ring " + anel.name() + " on " + face.name()));
+                vistos << nome;
+            }
+            static_cast<QDialog*>(d)->accept();
+        },
+        [] {
+            QVERIFY(Clicar(ControloDe<QPushButton>(Inicio(), "CmdJogar")));
+            QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
+        });
+    vistos.sort();
+    QCOMPARE(vistos, QStringList({"Cancelar", "Cancelar", "OK", "OK", "OK", "campo", "campo"}));
+}
+
 // CmdJogar says what it does, whichever caption it has.
 void TestAcessibilidade::legendaEDicaDeJogar() {
     QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(),
@@ -616,8 +667,13 @@ void TestAcessibilidade::avisoDeObjetoDesaparecido() {
 
 void TestAcessibilidade::contrasteDosTextos_data() {
     QTest::addColumn<QString>("esquema");
+    QTest::addColumn<bool>("pedido");  // the desktop asks for high contrast
     for (const char* e : {"Adwaita:dark", "HighContrastInverse", "Breeze Dark"})
-        QTest::newRow(e) << e;
+        QTest::newRow(e) << e << false;
+    // GNOME's switch and its high-contrast themes, which Qt 6.4 reads as its
+    // usual light palette, and a high-contrast scheme of its own.
+    QTest::newRow("high contrast asked, usual palette") << "" << true;
+    QTest::newRow("high contrast asked, HighContrastInverse") << "HighContrastInverse" << true;
 }
 
 // The colour-pair table: every opaque label and every box of the four
@@ -625,8 +681,10 @@ void TestAcessibilidade::contrasteDosTextos_data() {
 // scheme.
 void TestAcessibilidade::contrasteDosTextos() {
     QFETCH(QString, esquema);
+    QFETCH(bool, pedido);
     Acabar();
     QApplication::setPalette(Esquema(esquema));
+    altoContraste = pedido;
     Comecar();
     QVERIFY(NovoJogo());
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
@@ -654,7 +712,79 @@ void TestAcessibilidade::contrasteDosTextos() {
                                                   .arg(razao, 0, 'f', 2)));
         }
     }
-    QCOMPARE(pares, 3 + 9 + 10 + 13);
+    // Asked for high contrast, the title on the start window's picture gets
+    // its layout's back colour, and is measured too.
+    QCOMPARE(pares, (pedido ? 4 : 3) + 9 + 10 + 13);
+    if (!pedido) return;
+    // Every button's and box's edge, and the focus ring on it, at 3:1 on
+    // both sides.
+    int bordas = 0;
+    for (QWidget* janela : {static_cast<QWidget*>(&Inicio()), static_cast<QWidget*>(&Ins()),
+                            static_cast<QWidget*>(&Jogo()), static_cast<QWidget*>(&Form1())}) {
+        janela->show();
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            if (!qobject_cast<QPushButton*>(w) && !qobject_cast<QLineEdit*>(w)) continue;
+            w->setFocus();
+            const QImage sem = janela->grab().toImage();  // the window behind the edge
+            const QImage com = w->grab().toImage();
+            const QPoint fora = w->geometry().topLeft() + QPoint(w->width() / 2, -1);
+            const QColor edge = com.pixelColor(com.width() / 2, 0);
+            const QColor dentro = com.pixelColor(com.width() / 2, 1);
+            const QColor atras = sem.pixelColor(fora);
+            const QByteArray onde = qPrintable(QString("%1/%2: edge %3 between %4 and %5")
+                                                   .arg(janela->windowTitle(), w->objectName(),
+                                                        edge.name(), atras.name(), dentro.name()));
+            QVERIFY2(Contraste(edge, dentro) >= 3.0 || Contraste(edge, atras) >= 3.0, onde);
+            QVERIFY2(Contraste(edge, dentro) >= 3.0 || Contraste(dentro, atras) >= 3.0, onde);
+            ++bordas;
+        }
+    }
+    QCOMPARE(bordas, 3 + 1 + 8 + 6);
+}
+
+void TestAcessibilidade::pedidoDoAmbiente_data() {
+    QTest::addColumn<QString>("gtkTheme");
+    QTest::addColumn<QString>("ficheiro");  // under XDG_CONFIG_HOME
+    QTest::addColumn<QString>("conteudo");
+    QTest::addColumn<bool>("alto");
+    QTest::newRow("nothing") << "" << "" << "" << false;
+    QTest::newRow("GTK_THEME HighContrast") << "HighContrast" << "" << "" << true;
+    QTest::newRow("GTK_THEME HighContrastInverse") << "HighContrastInverse" << "" << "" << true;
+    QTest::newRow("GTK_THEME Adwaita:dark") << "Adwaita:dark" << "" << "" << false;
+    QTest::newRow("GTK 3 settings") << "" << "gtk-3.0/settings.ini"
+                                    << "[Settings]\ngtk-theme-name=HighContrast\n" << true;
+    QTest::newRow("KDE high contrast") << "" << "kdeglobals"
+                                       << "[General]\nColorScheme=BreezeHighContrast\n" << true;
+    QTest::newRow("KDE Breeze Dark") << "" << "kdeglobals"
+                                     << "[General]\nColorScheme=BreezeDark\n" << false;
+}
+
+// What the desktop says of contrast, through the variables and files the
+// GTK and KDE desktops keep it in. (The portal is asked in the smoke run.)
+void TestAcessibilidade::pedidoDoAmbiente() {
+    QFETCH(QString, gtkTheme);
+    QFETCH(QString, ficheiro);
+    QFETCH(QString, conteudo);
+    QTemporaryDir config;
+    if (!ficheiro.isEmpty()) {
+        QDir(config.path()).mkpath(QFileInfo(ficheiro).path());
+        QFile f(config.filePath(ficheiro));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(conteudo.toUtf8());
+    }
+    const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray tema = qgetenv("GTK_THEME");
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("GTK_THEME", gtkTheme.toUtf8());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    DefinirAltoContraste(std::nullopt);
+    const bool alto = AltoContraste();
+    qputenv("XDG_CONFIG_HOME", antes);
+    qputenv("GTK_THEME", tema);
+    if (!bus.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    DefinirAltoContraste(false);
+    QTEST(alto, "alto");
 }
 
 // In the usual scheme every colour is the layout's own.
