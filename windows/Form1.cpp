@@ -99,6 +99,18 @@ void JanelaForm1::MostrarNomes(const Partida& partida) {
                           QStringLiteral(")"));
     DefinirLegendaComNome(Lbljb, QStringLiteral("("), TextoDeValor(partida.NomeB),
                           QStringLiteral(")"));
+    // A reader names a box by its first label only (AT-SPI's readers take one
+    // labelled-by relation): the description says the rest, the player's
+    // name included.
+    const auto descrever = [](QLineEdit* caixa, const Texto& nome) {
+        const QString dito = NomeDito(nome);
+        caixa->setAccessibleDescription(dito.isEmpty() ? caixa->accessibleName()
+                                                       : caixa->accessibleName() + QStringLiteral(", ") + dito);
+    };
+    descrever(Text2, TextoDeValor(partida.NomeA));
+    descrever(Text4, TextoDeValor(partida.NomeA));
+    descrever(Text3, TextoDeValor(partida.NomeB));
+    descrever(Text5, TextoDeValor(partida.NomeB));
 }
 
 void JanelaForm1::MostrarContagens(const Partida& partida) {

@@ -514,6 +514,16 @@ void MostrarFocoEContornos(QDialog& dialogo) {
     }
 }
 
+void RenovarParaLeitores(QWidget& janela) {
+    if (!QAccessible::isActive()) return;
+    QObjectList objetos{&janela};
+    for (QWidget* w : janela.findChildren<QWidget*>()) objetos << w;
+    for (QObject* o : objetos) {
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
+    }
+}
+
 void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos) {
     InstalarFabrica();
     QObjectList lista;

@@ -46,6 +46,13 @@ void DesenharContorno(QPainter& pintor, const QRect& rect, const QColor& cor);
 // as the windows' controls do.
 void MostrarFocoEContornos(QDialog& dialogo);
 
+// Before a hidden window is shown again: assistive technologies get its
+// controls anew. AT-SPI readers keep what they were told of a hidden window,
+// also that it was not visible, and Qt tells them only that it is showing
+// again: Orca then found the game window "not showing and visible" and
+// flat review read nothing. Renewed, every object is asked afresh.
+void RenovarParaLeitores(QWidget& janela);
+
 // The labels that name a box, for assistive technologies (labelled-by).
 void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos);
 

@@ -379,16 +379,20 @@ void TestAcessibilidade::tabPelasEstatisticas() {
         for (const auto& [r, relacao] : a->relations(QAccessible::Label))
             rotulos << r->text(QAccessible::Name);
         QString linha = w->objectName() + ": " + a->text(QAccessible::Name);
-        if (!rotulos.isEmpty()) linha += " [" + rotulos.join(" | ") + "] " + a->text(QAccessible::Value);
+        if (!rotulos.isEmpty())
+            linha += " [" + rotulos.join(" | ") + "] " + a->text(QAccessible::Value) + " (" +
+                     a->text(QAccessible::Description) + ")";
         if (a->textInterface()) QCOMPARE(a->textInterface()->selectionCount(), 0);
         ouvidos << linha;
     }
     QCOMPARE(ouvidos, QStringList({
-        "Text1: N.º de jogadas [N.º de JOGADAS:] 4",
-        "Text2: Vitórias do jogador A [JOGADOR  A | (Ana) | N.º:] 1",
-        "Text3: Vitórias do jogador B [JOGADOR  B | (Rui) | N.º:] 1",
-        "Text4: Frequência relativa do jogador A (%) [JOGADOR  A | (Ana) | Freq. Rel. (%)] 25",
-        "Text5: Frequência relativa do jogador B (%) [JOGADOR  B | (Rui) | Freq. Rel. (%)] 25",
+        "Text1: N.º de jogadas [N.º de JOGADAS:] 4 ()",
+        "Text2: Vitórias do jogador A [JOGADOR  A | (Ana) | N.º:] 1 (Vitórias do jogador A, Ana)",
+        "Text3: Vitórias do jogador B [JOGADOR  B | (Rui) | N.º:] 1 (Vitórias do jogador B, Rui)",
+        "Text4: Frequência relativa do jogador A (%) [JOGADOR  A | (Ana) | Freq. Rel. (%)] 25 "
+        "(Frequência relativa do jogador A (%), Ana)",
+        "Text5: Frequência relativa do jogador B (%) [JOGADOR  B | (Rui) | Freq. Rel. (%)] 25 "
+        "(Frequência relativa do jogador B (%), Rui)",
         "Command1: MENU",
     }));
 }
