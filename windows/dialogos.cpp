@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "dialogos.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QInputDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <limits>
@@ -21,6 +25,29 @@ QWidget* JanelaDosDialogos() {
     return manipulador;
 }
 
+namespace {
+
+// When a prompt closes, its window is activated again, and a screen reader
+// that hears of that just as the next prompt opens may never say the new one
+// (Orca 48: 3 of 20 second prompts). With a reader listening, the next prompt
+// waits until a quarter of a second after the last one closed, taking no
+// input meanwhile.
+QElapsedTimer& DesdeAUltimaPergunta() {
+    static QElapsedTimer desde;
+    return desde;
+}
+
+void DarTempoAoLeitor() {
+    constexpr qint64 Pausa = 250;  // ms
+    QElapsedTimer& desde = DesdeAUltimaPergunta();
+    if (!QAccessible::isActive() || !desde.isValid() || desde.elapsed() >= Pausa) return;
+    QEventLoop espera;
+    QTimer::singleShot(static_cast<int>(Pausa - desde.elapsed()), &espera, &QEventLoop::quit);
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
 QString CaixaDeEntrada(const QString& pergunta, const QString& titulo) {
     QWidget* pai = JanelaDosDialogos();
     QString resposta;
@@ -39,7 +66,10 @@ QString CaixaDeEntrada(const QString& pergunta, const QString& titulo) {
     }
     MostrarFocoEContornos(dialogo);
     AnunciarModal(dialogo);
-    if (dialogo.exec() != QDialog::Accepted) return QString();
+    DarTempoAoLeitor();
+    const int resultado = dialogo.exec();
+    DesdeAUltimaPergunta().start();
+    if (resultado != QDialog::Accepted) return QString();
     return dialogo.textValue();
 }
 
