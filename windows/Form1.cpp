@@ -35,19 +35,19 @@ JanelaForm1::JanelaForm1() : Janela(Desenho()) {
         .esquerda = 5040, .topo = 3840, .largura = 1455, .altura = 735, .fonte = Negrito8});
     Text5 = CaixaDeTexto(this, {.nome = "Text5",
         .esquerda = 5040, .topo = 2760, .largura = 1455, .altura = 375, .fonte = Negrito8,
-        .paragemDeTab = false, .nomeAcessivel = "Frequência relativa do jogador B (%)"});
+        .nomeAcessivel = "Frequência relativa do jogador B (%)"});
     Text4 = CaixaDeTexto(this, {.nome = "Text4",
         .esquerda = 5040, .topo = 1680, .largura = 1455, .altura = 375, .fonte = Negrito8,
-        .paragemDeTab = false, .nomeAcessivel = "Frequência relativa do jogador A (%)"});
+        .nomeAcessivel = "Frequência relativa do jogador A (%)"});
     Text3 = CaixaDeTexto(this, {.nome = "Text3",
         .esquerda = 3000, .topo = 2760, .largura = 1455, .altura = 375, .fonte = Negrito8,
-        .paragemDeTab = false, .nomeAcessivel = "Vitórias do jogador B"});
+        .nomeAcessivel = "Vitórias do jogador B"});
     Text2 = CaixaDeTexto(this, {.nome = "Text2",
         .esquerda = 3000, .topo = 1680, .largura = 1455, .altura = 375, .fonte = Negrito8,
-        .paragemDeTab = false, .nomeAcessivel = "Vitórias do jogador A"});
+        .nomeAcessivel = "Vitórias do jogador A"});
     Text1 = CaixaDeTexto(this, {.nome = "Text1",
         .esquerda = 3000, .topo = 240, .largura = 1455, .altura = 375, .fonte = Negrito8,
-        .corFundo = 0x00E0E0E0u, .paragemDeTab = false, .nomeAcessivel = "N.º de jogadas"});
+        .corFundo = 0x00E0E0E0u, .nomeAcessivel = "N.º de jogadas"});
     Label4 = Rotulo(this, {.nome = "Label4", .legenda = "JOGADOR  B",
         .esquerda = 360, .topo = 2880, .largura = 975, .altura = 255,
         .corTexto = Branco, .corFundo = CinzentoEscuro});
@@ -73,8 +73,12 @@ JanelaForm1::JanelaForm1() : Janela(Desenho()) {
         .esquerda = 3000, .topo = 1200, .largura = 1335, .altura = 255,
         .fonte = Letra{"MS Sans Serif", 9.75, true}, .corTexto = Branco, .corFundo = CinzentoEscuro});
     // clang-format on
-    // The boxes are no tab stops: Command1 is the only control Tab reaches.
+    // The boxes are tab stops, so that the keyboard reaches each value again
+    // after the statistics were said; what the layout switches off is the
+    // selection kept visible without the focus. The window opens on MENU,
+    // where the match goes on, and Tab goes on to the boxes.
     OrdemDeTabulacao({Text1, Text2, Text3, Text4, Text5, Command1});
+    FocoAoMostrar(Command1);
     // Each box by its row's label, then its column's.
     Rotular(Text1, {Lblnj});
     Rotular(Text2, {Label3, Lblja, Lblnvit});
@@ -95,6 +99,18 @@ void JanelaForm1::MostrarNomes(const Partida& partida) {
                           QStringLiteral(")"));
     DefinirLegendaComNome(Lbljb, QStringLiteral("("), TextoDeValor(partida.NomeB),
                           QStringLiteral(")"));
+    // A reader names a box by its first label only (AT-SPI's readers take one
+    // labelled-by relation): the description says the rest, the player's
+    // name included.
+    const auto descrever = [](QLineEdit* caixa, const Texto& nome) {
+        const QString dito = NomeDito(nome);
+        caixa->setAccessibleDescription(dito.isEmpty() ? caixa->accessibleName()
+                                                       : caixa->accessibleName() + QStringLiteral(", ") + dito);
+    };
+    descrever(Text2, TextoDeValor(partida.NomeA));
+    descrever(Text4, TextoDeValor(partida.NomeA));
+    descrever(Text3, TextoDeValor(partida.NomeB));
+    descrever(Text5, TextoDeValor(partida.NomeB));
 }
 
 void JanelaForm1::MostrarContagens(const Partida& partida) {

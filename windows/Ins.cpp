@@ -42,10 +42,10 @@ JanelaIns::JanelaIns() : Janela(Desenho()) {
         .fonte = Texto12, .corTexto = TextoRealcado, .corFundo = TextoDeBotao});
     Label8 = Rotulo(this, {.nome = "Label8", .legenda = "INSTRUÇÕES do JOGO:",
         .esquerda = 360, .topo = 3000, .largura = 9375, .altura = 615,
-        .fonte = Titulo12, .corTexto = TextoRealcado, .corFundo = TextoDeBotao});
+        .fonte = Titulo12, .corTexto = TextoRealcado, .corFundo = TextoDeBotao, .titulo = true});
     Label7 = Rotulo(this, {.nome = "Label7", .legenda = "REGRAS do JOGO:",
         .esquerda = 360, .topo = 240, .largura = 9615, .altura = 615,
-        .fonte = Titulo12, .corTexto = TextoRealcado, .corFundo = TextoDeBotao});
+        .fonte = Titulo12, .corTexto = TextoRealcado, .corFundo = TextoDeBotao, .titulo = true});
     Label5 = Rotulo(this, {.nome = "Label5",
         .legenda = "Se a soma dos pontos obtidos no lançamento for 9, pontua o Jogador B.",
         .esquerda = 360, .topo = 2280, .largura = 9615, .altura = 615,

@@ -135,6 +135,9 @@ JanelaJogo::JanelaJogo() : Janela(Desenho()) {
         Image2[i]->setProperty("indice", static_cast<int>(i));
     }
     // clang-format on
+    // LANÇAR and MENU say what they do in their tooltips; TERMINAR has none.
+    CmdTer->setAccessibleDescription(
+        QStringLiteral("Carregue para terminar o jogo e ver as estatísticas."));
     OrdemDeTabulacao(
         {CmdGerar1, TxtPont, TxtPont2, txtSoma, TxtVencedor, TxtGanhar, CmdMenu, CmdTer});
     Rotular(TxtPont, {LblJog1});

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ativa.h"
 #include "esquema.h"
 #include "unidades.h"
 
@@ -29,6 +30,12 @@
 
 namespace velkaro::janelas {
 namespace {
+
+// LEFT-TO-RIGHT, RIGHT-TO-LEFT and FIRST STRONG ISOLATE, POP DIRECTIONAL
+// ISOLATE.
+bool EhMarcaDeIsolamento(QChar c) {
+    return c.unicode() >= 0x2066 && c.unicode() <= 0x2069;
+}
 
 class BotaoDeComando final : public QPushButton {
 public:
@@ -45,10 +52,12 @@ protected:
     }
     void paintEvent(QPaintEvent* evento) override {
         QPushButton::paintEvent(evento);
-        if (!hasFocus()) return;
+        if (!hasFocus() && !AltoContraste()) return;
         QPainter pintor(this);
-        DesenharFoco(pintor, rect().adjusted(2, 2, -2, -2), palette().color(QPalette::ButtonText),
-                     palette().color(QPalette::Button));
+        if (AltoContraste()) DesenharContorno(pintor, rect(), palette().color(QPalette::ButtonText));
+        if (hasFocus())
+            DesenharFoco(pintor, rect().adjusted(2, 2, -2, -2),
+                         palette().color(QPalette::ButtonText), palette().color(QPalette::Button));
     }
 
 private:
@@ -108,8 +117,8 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return Visivel() ? Caixa()->text() : QString();
-        return QAccessibleWidget::text(t);
+        if (t == QAccessible::Value) return Texto();
+        return ParaLeitor(QAccessibleWidget::text(t));
     }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation filtro) const override {
@@ -133,8 +142,9 @@ public:
     void selection(int indice, int* inicio, int* fim) const override {
         *inicio = *fim = 0;
         if (indice != 0 || !Caixa()->hasSelectedText()) return;
-        *inicio = Caixa()->selectionStart();
-        *fim = *inicio + static_cast<int>(Caixa()->selectedText().size());
+        const int s = Caixa()->selectionStart();
+        *inicio = DaCaixa(s);
+        *fim = DaCaixa(s + static_cast<int>(Caixa()->selectedText().size()));
     }
     int selectionCount() const override { return Caixa()->hasSelectedText() ? 1 : 0; }
     void addSelection(int inicio, int fim) override { setSelection(0, inicio, fim); }
@@ -143,12 +153,14 @@ public:
     }
     void setSelection(int indice, int inicio, int fim) override {
         if (indice != 0) return;
-        inicio = std::clamp(inicio, 0, characterCount());
-        fim = std::clamp(fim, 0, characterCount());
+        inicio = ParaCaixa(std::clamp(inicio, 0, characterCount()));
+        fim = ParaCaixa(std::clamp(fim, 0, characterCount()));
         Caixa()->setSelection(inicio, fim - inicio);
     }
-    int cursorPosition() const override { return Caixa()->cursorPosition(); }
-    void setCursorPosition(int posicao) override { Caixa()->setCursorPosition(posicao); }
+    int cursorPosition() const override { return DaCaixa(Caixa()->cursorPosition()); }
+    void setCursorPosition(int posicao) override {
+        Caixa()->setCursorPosition(ParaCaixa(std::clamp(posicao, 0, characterCount())));
+    }
     QString text(int inicio, int fim) const override {
         const QString t = Texto();
         inicio = std::clamp(inicio, 0, static_cast<int>(t.size()));
@@ -157,8 +169,10 @@ public:
     }
     int characterCount() const override { return static_cast<int>(Texto().size()); }
     QRect characterRect(int offset) const override {
-        const QString t = Texto();
-        if (offset < 0 || offset > t.size()) return {};
+        if (offset < 0 || offset > characterCount()) return {};
+        // Measured in the text drawn, marks and all.
+        const QString t = Visivel() ? Caixa()->text() : QString();
+        offset = ParaCaixa(offset);
         const QRect conteudo = Conteudo();
         const QFontMetrics metrica(Caixa()->font());
         const int largura = metrica.horizontalAdvance(t);
@@ -173,11 +187,11 @@ public:
         return {Caixa()->mapToGlobal(QPoint(x, y)), QSize(w, metrica.height())};
     }
     int offsetAtPoint(const QPoint& ponto) const override {
-        return Caixa()->cursorPositionAt(Caixa()->mapFromGlobal(ponto));
+        return DaCaixa(Caixa()->cursorPositionAt(Caixa()->mapFromGlobal(ponto)));
     }
     void scrollToSubstring(int inicio, int fim) override {
-        Caixa()->setCursorPosition(fim);
-        Caixa()->setCursorPosition(inicio);
+        setCursorPosition(fim);
+        setCursorPosition(inicio);
     }
     QString attributes(int offset, int* inicio, int* fim) const override {
         *inicio = *fim = offset < 0 || offset > characterCount() ? -1 : offset;
@@ -208,8 +222,9 @@ public:
     void replaceText(int inicio, int fim, const QString& texto) override {
         if (Caixa()->isReadOnly()) return;
         QString t = Caixa()->text();
-        inicio = std::clamp(inicio, 0, static_cast<int>(t.size()));
-        fim = std::clamp(fim, inicio, static_cast<int>(t.size()));
+        inicio = std::clamp(inicio, 0, characterCount());
+        fim = ParaCaixa(std::clamp(fim, inicio, characterCount()));
+        inicio = ParaCaixa(inicio);
         t.replace(inicio, fim - inicio, texto);
         Caixa()->setText(t);
         Caixa()->setCursorPosition(inicio + static_cast<int>(texto.size()));
@@ -218,7 +233,30 @@ public:
 private:
     QLineEdit* Caixa() const { return static_cast<QLineEdit*>(widget()); }
     bool Visivel() const { return Caixa()->echoMode() == QLineEdit::Normal; }
-    QString Texto() const { return Visivel() ? Caixa()->text() : QString(); }
+    // What a reader gets: the text without the marks that isolate a name on
+    // the screen. Offsets are counted in it.
+    QString Texto() const { return Visivel() ? ParaLeitor(Caixa()->text()) : QString(); }
+    // The box's offset of a reader's offset, and back.
+    // The end of the reader's text is just after its last letter, before the
+    // marks that close the name.
+    int ParaCaixa(int offset) const {
+        const QString t = Visivel() ? Caixa()->text() : QString();
+        int depoisDoUltimo = 0;
+        for (int i = 0, lidos = 0; i < t.size(); ++i) {
+            if (EhMarcaDeIsolamento(t[i])) continue;
+            if (lidos++ == offset) return i;
+            depoisDoUltimo = i + 1;
+        }
+        return depoisDoUltimo;
+    }
+    int DaCaixa(int posicao) const {
+        const QString t = Visivel() ? Caixa()->text() : QString();
+        int lidos = 0;
+        for (int i = 0; i < std::min(posicao, static_cast<int>(t.size())); ++i) {
+            if (!EhMarcaDeIsolamento(t[i])) ++lidos;
+        }
+        return lidos;
+    }
     QRect Conteudo() const {
         QStyleOptionFrame opcao;
         opcao.initFrom(Caixa());
@@ -266,7 +304,11 @@ private:
     }
 
     // Where the pieces of `t` begin and end, from 0 to its length: one piece
-    // for lines, paragraphs and the whole, for the box has one line.
+    // for lines, paragraphs and the whole, for the box has one line. A word
+    // runs from its start to the next word's start, blanks and marks between
+    // included, as AT-SPI defines a word (a GTK field's "Ana " of "Ana
+    // Maria"); whatever comes before the first word is a piece of its own. A
+    // sentence runs to the next sentence's start in Qt's own boundaries.
     static std::vector<int> Limites(const QString& t, QAccessible::TextBoundaryType tipo) {
         const int n = static_cast<int>(t.size());
         std::vector<int> limites{0};
@@ -291,11 +333,44 @@ private:
         for (int passos = 0; passos <= n; ++passos) {
             const auto p = procura.toNextBoundary();
             if (p <= limites.back() || p > n) break;
+            if (tipo == QAccessible::WordBoundary && p < n &&
+                !(procura.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
+                continue;
             limites.push_back(static_cast<int>(p));
         }
         if (limites.back() != n) limites.push_back(n);
         return limites;
     }
+};
+
+// A title over the text that follows it: a heading to a reader, who can jump
+// from one to the next.
+class TituloAcessivel final : public QAccessibleWidget
+#if VELKARO_ANUNCIO_DO_QT
+    , public QAccessibleAttributesInterface
+#endif
+{
+public:
+    explicit TituloAcessivel(QLabel* rotulo) : QAccessibleWidget(rotulo, QAccessible::Heading) {}
+    QString text(QAccessible::Text t) const override {
+        QString texto = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && texto.isEmpty())
+            texto = static_cast<QLabel*>(widget())->text();
+        return ParaLeitor(texto);
+    }
+#if VELKARO_ANUNCIO_DO_QT
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Level};
+    }
+    QVariant attributeValue(QAccessible::Attribute chave) const override {
+        return chave == QAccessible::Attribute::Level ? QVariant(1) : QVariant();
+    }
+#endif
 };
 
 // Qt tells assistive technologies no dialog is modal; these are.
@@ -317,6 +392,37 @@ public:
     }
 };
 
+constexpr const char* PropriedadeDeTitulo = "titulo";
+
+// Draws over a dialog's own buttons and field, after they drew themselves:
+// the edge and, on the one with the focus, the ring the windows' controls
+// have.
+class FocoEContorno final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Paint || pintando_) return false;
+        auto* w = static_cast<QWidget*>(objeto);
+        pintando_ = true;
+        objeto->event(evento);  // the control's own painting, then ours on top
+        pintando_ = false;
+        const bool botao = qobject_cast<QPushButton*>(w) != nullptr;
+        const QColor texto = w->palette().color(botao ? QPalette::ButtonText : QPalette::Text);
+        const QColor face = w->palette().color(botao ? QPalette::Button : QPalette::Base);
+        const QColor volta = w->window()->palette().color(QPalette::Window);
+        QPainter pintor(w);
+        DesenharContorno(pintor, w->rect(), CorDeFoco(CorDeFoco(texto, volta), face));
+        if (w->hasFocus())
+            DesenharFoco(pintor, botao ? w->rect().adjusted(2, 2, -2, -2) : w->rect(), texto, face);
+        return true;
+    }
+
+private:
+    bool pintando_ = false;
+};
+
 // The factories are asked class by class, from the object's own up to
 // QObject, and the ones installed last first, before Qt's. Widgets without a
 // meta-object of their own reach them under their Qt base's name.
@@ -324,6 +430,8 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     if (!objeto->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(objeto);
     if (classe == QLatin1String("QLineEdit")) return new CaixaAcessivel(static_cast<QLineEdit*>(w));
+    if (classe == QLatin1String("QLabel") && w->property(PropriedadeDeTitulo).toBool())
+        return new TituloAcessivel(static_cast<QLabel*>(w));
     if (classe == QLatin1String("QMessageBox"))
         return new DialogoAcessivel(w, QAccessible::AlertMessage);
     if (classe == QLatin1String("QInputDialog") || classe == QLatin1String("QDialog"))
@@ -336,15 +444,35 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     return nullptr;
 }
 
+// Qt's AT-SPI bridge warns of every question about an object that is gone:
+// a reader still asks about a closed dialog's controls for a while (146 times
+// in one match with Orca 48). The question gets its error reply all the same.
+QtMessageHandler tratadorAnterior = nullptr;
+void CalarObjetosDesaparecidos(QtMsgType tipo, const QMessageLogContext& contexto,
+                               const QString& texto) {
+    if (tipo == QtWarningMsg && contexto.category &&
+        qstrcmp(contexto.category, "qt.accessibility.atspi") == 0 &&
+        texto.startsWith(QLatin1String("Could not find accessible on path:")))
+        return;
+    if (tratadorAnterior) tratadorAnterior(tipo, contexto, texto);
+}
+
 void InstalarFabrica() {
     static const bool instalada = [] {
         QAccessible::installFactory(Fabrica);
+        tratadorAnterior = qInstallMessageHandler(CalarObjetosDesaparecidos);
         return true;
     }();
     (void)instalada;
 }
 
 }  // namespace
+
+QString ParaLeitor(const QString& texto) {
+    QString limpo = texto;
+    limpo.removeIf(EhMarcaDeIsolamento);
+    return limpo;
+}
 
 QPushButton* NovoBotao(QWidget* pai) {
     return new BotaoDeComando(pai);
@@ -363,6 +491,39 @@ void DesenharFoco(QPainter& pintor, const QRect& rect, const QColor& texto, cons
     pintor.restore();
 }
 
+void MarcarComoTitulo(QLabel* rotulo) {
+    InstalarFabrica();
+    rotulo->setProperty(PropriedadeDeTitulo, true);
+}
+
+void DesenharContorno(QPainter& pintor, const QRect& rect, const QColor& cor) {
+    pintor.save();
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(cor);
+    for (const QRect& r : QRegion(rect).subtracted(QRegion(rect.adjusted(1, 1, -1, -1))))
+        pintor.drawRect(r);
+    pintor.restore();
+}
+
+void MostrarFocoEContornos(QDialog& dialogo) {
+    auto* filtro = new FocoEContorno(&dialogo);
+    for (QWidget* w : dialogo.findChildren<QWidget*>()) {
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w))
+            w->installEventFilter(filtro);
+    }
+}
+
+void RenovarParaLeitores(QWidget& janela) {
+    if (!QAccessible::isActive()) return;
+    QObjectList objetos{&janela};
+    for (QWidget* w : janela.findChildren<QWidget*>()) objetos << w;
+    for (QObject* o : objetos) {
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
+    }
+}
+
 void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos) {
     InstalarFabrica();
     QObjectList lista;
@@ -372,6 +533,7 @@ void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos) {
 
 void ExporComoMoldura(QWidget* janela, const QString& nome) {
     InstalarFabrica();
+    SeguirJanelaVisivel();
     if (!nome.isEmpty()) janela->setAccessibleName(nome);
 }
 
@@ -381,7 +543,7 @@ void ExporComoMoldura(QWidget* janela, const QString& nome) {
 void Anunciar(QWidget& janela, const QString& texto) {
     InstalarFabrica();
     if (texto.isEmpty()) return;
-    QAccessibleAnnouncementEvent anuncio(&janela, texto);
+    QAccessibleAnnouncementEvent anuncio(&janela, ParaLeitor(texto));
     QAccessible::updateAccessibility(&anuncio);
 }
 #else
@@ -395,7 +557,8 @@ void Anunciar(QWidget& janela, const QString& texto) {
     }
     aviso->hide();
     if (texto.isEmpty()) return;
-    if (aviso->accessibleName() != texto) aviso->setAccessibleName(texto);
+    const QString dito = ParaLeitor(texto);
+    if (aviso->accessibleName() != dito) aviso->setAccessibleName(dito);
     aviso->show();
 }
 #endif

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,6 +18,11 @@
 
 namespace velkaro::janelas {
 
+// A text as assistive technologies get it: without the marks that isolate a
+// name's direction on the screen (U+2066 to U+2069), which readers would
+// speak or pass to braille.
+QString ParaLeitor(const QString& texto);
+
 // A push button that Return and keypad Enter click as Space does: pressed
 // while the key is down, clicked when it comes up, auto-repeat ignored. It is
 // no default button, so Enter in a dialog still means that dialog's OK.
@@ -27,6 +33,25 @@ QPushButton* NovoBotao(QWidget* pai);
 // own text colour) where that contrasts at least 3:1 with `fundo`, the colour
 // on both sides of it, else in black or white.
 void DesenharFoco(QPainter& pintor, const QRect& rect, const QColor& texto, const QColor& fundo);
+
+// A label that titles the text below it: a heading to assistive technologies.
+// Before anything asks about the label, for Qt keeps what it was first told.
+void MarcarComoTitulo(QLabel* rotulo);
+
+// A control's edge, one pixel wide just inside `rect`, in `cor`: a colour
+// that contrasts at least 3:1 with what lies on both sides of it.
+void DesenharContorno(QPainter& pintor, const QRect& rect, const QColor& cor);
+
+// A dialog's buttons and field show their edges at 3:1 or more and the focus
+// as the windows' controls do.
+void MostrarFocoEContornos(QDialog& dialogo);
+
+// Before a hidden window is shown again: assistive technologies get its
+// controls anew. AT-SPI readers keep what they were told of a hidden window,
+// also that it was not visible, and Qt tells them only that it is showing
+// again: Orca then found the game window "not showing and visible" and
+// flat review read nothing. Renewed, every object is asked afresh.
+void RenovarParaLeitores(QWidget& janela);
 
 // The labels that name a box, for assistive technologies (labelled-by).
 void Rotular(QLineEdit* caixa, std::initializer_list<QLabel*> rotulos);

@@ -106,6 +106,7 @@ void CaixaDeImagem::Dimensionar() {
 
 QLabel* Rotulo(Janela* janela, const Controlo& c) {
     auto* r = new QLabel(janela);
+    if (c.titulo) MarcarComoTitulo(r);
     Colocar(janela, r, c);
     r->setTextFormat(Qt::PlainText);
     r->setWordWrap(true);
@@ -116,8 +117,11 @@ QLabel* Rotulo(Janela* janela, const Controlo& c) {
         r->setFrameStyle(QFrame::Box | QFrame::Plain);
         r->setLineWidth(1);
     }
-    r->setAutoFillBackground(!c.transparente);
-    Pintar(r, c.corTexto, c.corFundo, QPalette::WindowText, QPalette::Window, !c.transparente);
+    // Where the desktop asks for high contrast, no text lies on a picture:
+    // the label takes the back colour of its layout.
+    const bool transparente = c.transparente && !AltoContraste();
+    r->setAutoFillBackground(!transparente);
+    Pintar(r, c.corTexto, c.corFundo, QPalette::WindowText, QPalette::Window, !transparente);
     r->setProperty("nomeSemLegenda", c.nomeAcessivel);
     DefinirLegenda(r, c.legenda);
     // Labels and images lie under the buttons and boxes.
@@ -192,11 +196,12 @@ void CaixaSoLeitura::focusInEvent(QFocusEvent* evento) {
 
 void CaixaSoLeitura::paintEvent(QPaintEvent* evento) {
     QLineEdit::paintEvent(evento);
-    if (hasFocus()) {
-        QPainter pintor(this);
+    if (!hasFocus() && !AltoContraste()) return;
+    QPainter pintor(this);
+    if (AltoContraste()) DesenharContorno(pintor, rect(), palette().color(QPalette::Text));
+    if (hasFocus())
         DesenharFoco(pintor, rect(), palette().color(QPalette::Text),
                      palette().color(QPalette::Base));
-    }
 }
 
 // QLineEdit keeps a margin inside its contents, a pixel for the cursor and

@@ -35,6 +35,7 @@ struct Controlo {
     bool transparente = false;  // labels: the window's picture shows through
     bool paragemDeTab = true;   // text boxes
     QString nomeAcessivel{};    // for controls whose caption does not say what they are
+    bool titulo = false;        // labels: a heading to assistive technologies
 };
 
 // A picture box: takes its picture's size, at the windows' factor, inside its

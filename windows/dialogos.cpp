@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "dialogos.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QInputDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <limits>
 
+#include "acessibilidade.h"
 #include "guiao.h"
 #include "lugar.h"
 #include "manipulador.h"
@@ -41,6 +46,29 @@ QWidget* JanelaDosDialogos() {
     return manipulador;
 }
 
+namespace {
+
+// When a prompt closes, its window is activated again, and a screen reader
+// that hears of that just as the next prompt opens may never say the new one
+// (Orca 48: 3 of 20 second prompts). With a reader listening, the next prompt
+// waits until a quarter of a second after the last one closed, taking no
+// input meanwhile.
+QElapsedTimer& DesdeAUltimaPergunta() {
+    static QElapsedTimer desde;
+    return desde;
+}
+
+void DarTempoAoLeitor() {
+    constexpr qint64 Pausa = 250;  // ms
+    QElapsedTimer& desde = DesdeAUltimaPergunta();
+    if (!QAccessible::isActive() || !desde.isValid() || desde.elapsed() >= Pausa) return;
+    QEventLoop espera;
+    QTimer::singleShot(static_cast<int>(Pausa - desde.elapsed()), &espera, &QEventLoop::quit);
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
 QString CaixaDeEntrada(const QString& pergunta, const QString& titulo) {
     QWidget* pai = JanelaDosDialogos();
     QString resposta;
@@ -57,8 +85,12 @@ QString CaixaDeEntrada(const QString& pergunta, const QString& titulo) {
     if (auto* campo = dialogo.findChild<QLineEdit*>()) {
         campo->setMaxLength(std::numeric_limits<int>::max());
     }
+    MostrarFocoEContornos(dialogo);
     AnunciarModal(dialogo);
-    if (dialogo.exec() != QDialog::Accepted) return QString();
+    DarTempoAoLeitor();
+    const int resultado = dialogo.exec();
+    DesdeAUltimaPergunta().start();
+    if (resultado != QDialog::Accepted) return QString();
     return dialogo.textValue();
 }
 
@@ -69,6 +101,7 @@ void CaixaDeMensagem(const QString& texto) {
 
     Centrado<QMessageBox> caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, pai);
     caixa.setTextFormat(Qt::PlainText);
+    MostrarFocoEContornos(caixa);
     AnunciarModal(caixa);
     caixa.exec();
 }

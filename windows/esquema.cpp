@@ -2,9 +2,22 @@
 #include "esquema.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDir>
 #include <QPalette>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyleHints>
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#include <QAccessibilityHints>
+#endif
 
 namespace velkaro::janelas {
 namespace {
@@ -64,7 +77,86 @@ bool EsquemaHabitual() {
     });
 }
 
+// "HighContrast", "HighContrastInverse", "Breeze High Contrast"...
+bool NomeDeAltoContraste(QString nome) {
+    nome.remove(u' ').remove(u'-').remove(u'_');
+    return nome.contains(QLatin1String("highcontrast"), Qt::CaseInsensitive);
+}
+
+// One key of the settings portal, where a portal runs; it is not started for
+// this (a desktop with a portal has it running by then).
+QVariant DoPortal(const QString& grupo, const QString& chave) {
+    const QString servico = QStringLiteral("org.freedesktop.portal.Desktop");
+    // Without a session bus libdbus would start one, and leave it running.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return {};
+    QDBusConnection sessao = QDBusConnection::sessionBus();
+    if (!sessao.isConnected() || !sessao.interface() ||
+        !sessao.interface()->isServiceRegistered(servico).value())
+        return {};
+    QDBusMessage pedido = QDBusMessage::createMethodCall(
+        servico, QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+    pedido << grupo << chave;
+    const QDBusMessage resposta = sessao.call(pedido, QDBus::Block, 1000);
+    if (resposta.type() != QDBusMessage::ReplyMessage || resposta.arguments().isEmpty()) return {};
+    // A variant holding the value, itself in a variant before version 2.
+    QVariant valor = resposta.arguments().constFirst();
+    while (valor.canConvert<QDBusVariant>() && valor.userType() == qMetaTypeId<QDBusVariant>())
+        valor = valor.value<QDBusVariant>().variant();
+    return valor;
+}
+
+QString DoFicheiro(const QString& relativo, const QString& chave) {
+    const QString caminho =
+        QStandardPaths::locate(QStandardPaths::GenericConfigLocation, relativo);
+    if (caminho.isEmpty()) return {};
+    return QSettings(caminho, QSettings::IniFormat).value(chave).toString();
+}
+
+bool PedidoDoAmbiente() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    if (QGuiApplication::styleHints()->accessibility()->contrastPreference() == Qt::HighContrast)
+        return true;
+#endif
+    if (NomeDeAltoContraste(qEnvironmentVariable("GTK_THEME"))) return true;
+    // GNOME: its switch, the portal's own contrast setting (1: more), the theme.
+    if (DoPortal(QStringLiteral("org.gnome.desktop.a11y.interface"),
+                 QStringLiteral("high-contrast"))
+            .toBool())
+        return true;
+    if (DoPortal(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("contrast")).toUInt() ==
+        1)
+        return true;
+    if (NomeDeAltoContraste(
+            DoPortal(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme"))
+                .toString()))
+        return true;
+    for (const char* gtk : {"gtk-3.0/settings.ini", "gtk-4.0/settings.ini"}) {
+        if (NomeDeAltoContraste(
+                DoFicheiro(QLatin1String(gtk), QStringLiteral("Settings/gtk-theme-name"))))
+            return true;
+    }
+    return NomeDeAltoContraste(
+        // QSettings reads an INI file's [General] keys as keys of no group.
+        DoFicheiro(QStringLiteral("kdeglobals"), QStringLiteral("ColorScheme")));
+}
+
+std::optional<bool>& Pedido() {
+    static std::optional<bool> pedido;
+    return pedido;
+}
+
 }  // namespace
+
+bool AltoContraste() {
+    std::optional<bool>& pedido = Pedido();
+    if (!pedido) pedido = PedidoDoAmbiente();
+    return *pedido;
+}
+
+void DefinirAltoContraste(std::optional<bool> pedido) {
+    Pedido() = pedido;
+}
 
 double Contraste(const QColor& a, const QColor& b) {
     const double la = Luminancia(a);
@@ -73,7 +165,7 @@ double Contraste(const QColor& a, const QColor& b) {
 }
 
 QColor TextoLegivel(const QColor& texto, const QColor& fundo) {
-    if (Contraste(texto, fundo) >= 4.5 || EsquemaHabitual()) return texto;
+    if (Contraste(texto, fundo) >= 4.5 || (EsquemaHabitual() && !AltoContraste())) return texto;
     return MaisContrastante(fundo);
 }
 

@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include "arranque.h"
+#include "esquema.h"
 #include "guiao.h"
 #include "lugar.h"
 #include "manipulador.h"
@@ -26,6 +27,7 @@ void RecomecarParaTestes() {
     RecomecarPartida();
     EsquecerNomesDitos();
     Guiao::Recomecar();
+    DefinirAltoContraste(std::nullopt);
     DefinirFimDoPrograma(nullptr);
     QApplication::setWindowIcon(QIcon());
 }

@@ -15,13 +15,16 @@
 // | the screens watched, the windows' factor, the  | `lugar`         | EsquecerLugares           |
 // |   frame last seen                              |                 |                           |
 // | the names said last                            | `nomes`         | EsquecerNomesDitos        |
+// | whether the desktop asks for high contrast     | `esquema`       | DefinirAltoContraste      |
 // | the application's window icon (Qt's)           | `arranque`      | setWindowIcon(QIcon())    |
 //
 // Set once for the process, and never reset: the environment Qt reads
 // (`ambiente`), the exit handler that waits for Qt's threads (`fim`), Qt's
 // message handler and what it holds back at start-up (`ecra`), the filter of
-// destroyed windows (`destruidas`), the accessibility factory
-// (`acessibilidade`), and the Wayland shell of the dialogs (`modal`).
+// destroyed windows (`destruidas`), the accessibility factory and the filter
+// of one warning of Qt's bridge (`acessibilidade`), the filter of stale focus
+// events and the hand-over of activations to a window on the screen, with its
+// rate (`ativa`), and the Wayland shell of the dialogs (`modal`).
 #pragma once
 
 namespace velkaro::janelas {

@@ -169,8 +169,12 @@ void Janela::showEvent(QShowEvent* evento) {
         QTimer::singleShot(0, this, [this] { PrepararQuadro(); });
     QWidget::showEvent(evento);
     // Shown by the program, a window starts on its first control in tab
-    // order, wherever the focus was when it was hidden.
+    // order (or the one it names), wherever the focus was when it was hidden.
     if (!evento->spontaneous()) {
+        if (focoAoMostrar_ && focoAoMostrar_->isVisibleTo(this) && focoAoMostrar_->isEnabled()) {
+            focoAoMostrar_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
             if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
                 w->setFocus(Qt::OtherFocusReason);

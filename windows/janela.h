@@ -67,6 +67,9 @@ protected:
     // A button's click runs the handler; dialogs opened by it are parented to
     // this window.
     void AoClicar(QPushButton* botao, std::function<void()> manipulador);
+    // The control that has the focus when the program shows the window; by
+    // default the first in tab order.
+    void FocoAoMostrar(QWidget* controlo) { focoAoMostrar_ = controlo; }
 
 private:
     struct Lugar {
@@ -92,6 +95,7 @@ private:
     bool posicaoManual_;
     GuardaDoLugar* guarda_ = nullptr;
     std::vector<Lugar> lugares_;
+    QPointer<QWidget> focoAoMostrar_;
 };
 
 }  // namespace velkaro::janelas

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "acessibilidade.h"
+
 namespace velkaro::janelas {
 namespace {
 
@@ -23,6 +25,7 @@ void Mostrar(QWidget& janela) {
                        [&](const QPointer<QWidget>& w) { return w.isNull() || w == &janela; }),
         ordem.end());
     ordem.emplace_back(&janela);
+    if (!janela.isVisible()) RenovarParaLeitores(janela);
     janela.show();
     janela.raise();
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "acessibilidade.h"
 #include "controlos.h"
 
 namespace velkaro::janelas {
@@ -166,18 +167,23 @@ void DefinirLegendaComNome(QLabel* rotulo, const QString& antes, const Texto& no
                    TextoComNome(rotulo->font(), LarguraDoTexto(rotulo), antes, nomeQ, depois));
     rotulo->setProperty("textoComNome", QStringList{antes, nomeQ, depois});
     const QString inteiro = antes + NomeParaMostrar(nomeQ) + depois;
-    if (!inteiro.trimmed().isEmpty()) rotulo->setAccessibleName(inteiro);
+    if (!inteiro.trimmed().isEmpty()) rotulo->setAccessibleName(ParaLeitor(inteiro));
     // The tooltip is one line, half as wide as the screen at most: a window
     // for a name of thousands of letters would be wider than X allows. It
-    // guesses at markup, so it gets the text escaped, every blank kept.
+    // guesses at markup, so it gets the text escaped, every blank kept. A
+    // reader, which would take the tooltip's markup for the description, gets
+    // its plain text.
     QString dica;
+    QString descricao;
     if (!nomeQ.isEmpty()) {
-        dica = QStringLiteral("<p style=\"white-space:pre\">") +
-               TextoComNome(QToolTip::font(), LarguraDaDica(rotulo->screen()), antes, nomeQ, depois)
-                   .toHtmlEscaped() +
+        const QString linha =
+            TextoComNome(QToolTip::font(), LarguraDaDica(rotulo->screen()), antes, nomeQ, depois);
+        dica = QStringLiteral("<p style=\"white-space:pre\">") + linha.toHtmlEscaped() +
                QStringLiteral("</p>");
+        descricao = ParaLeitor(linha);
     }
     rotulo->setToolTip(dica);
+    rotulo->setAccessibleDescription(descricao);
 }
 
 void MostrarNome(QLineEdit* caixa, const Texto& nome) {

@@ -25,6 +25,7 @@
 #include "Ins.h"
 #include "Jogo.h"
 #include "arranque.h"
+#include "esquema.h"
 #include "estado.h"
 #include "guiao.h"
 #include "mostradas.h"
@@ -88,9 +89,14 @@ inline OrdemNaFrente& Frente() {
 
 // A fresh program: no windows, a new match record, scripted dialogs and dice,
 // then the start-up, up to the start window's first frame at most.
+// Whether the desktop asks for high contrast, as the next start-up sees it;
+// by default not, whatever this machine's desktop says.
+inline bool altoContraste = false;
+
 inline void ComecarSemEsperar(std::vector<int> faces = {3, 3, 4}) {
     FiltrarAvisos();
     RecomecarParaTestes();
+    DefinirAltoContraste(altoContraste);
     Guiao::DefinirModo(Guiao::Modo::Guiado);
     gerador = FacesEmCiclo{};
     gerador.faces = std::move(faces);

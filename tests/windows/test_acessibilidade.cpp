@@ -6,6 +6,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyle>
@@ -13,6 +19,9 @@
 #include "apoio.h"
 #include "esquema.h"
 #include "ouvinte.h"
+#ifdef VELKARO_PLATAFORMA_PRIVADA
+#include <qpa/qwindowsysteminterface.h>
+#endif
 #include "unidades.h"
 
 using namespace apoio;
@@ -79,6 +88,7 @@ private slots:
     void init() { Comecar(); }
     void cleanup() {
         QApplication::setPalette(QApplication::style()->standardPalette());
+        altoContraste = false;
         Acabar();
     }
 
@@ -86,19 +96,29 @@ private slots:
     void textoEmCadaOffset();
     void textoNoFimDaPalavra();
     void campoDoNome();
+    void palavrasComoAtSpi_data();
+    void palavrasComoAtSpi();
+    void textoSemMarcas();
     void tabLeOValor_data();
     void tabLeOValor();
     void rotulosDasCaixas();
+    void tabPelasEstatisticas();
     void estatisticasDitasUmaVez();
     void lancamentoNaoSeRepete();
     void focoAoMostrar_data();
     void focoAoMostrar();
     void aneisDeFoco();
     void dialogosModais();
+    void ativaSempreNoEcra();
+    void focoEContornosDosDialogos();
     void legendaEDicaDeJogar();
+    void titulosEDescricoes();
+    void avisoDeObjetoDesaparecido();
     void contrasteDosTextos_data();
     void contrasteDosTextos();
     void esquemaHabitualIntacto();
+    void pedidoDoAmbiente_data();
+    void pedidoDoAmbiente();
 };
 
 void TestAcessibilidade::textoEmCadaOffset_data() {
@@ -209,6 +229,84 @@ void TestAcessibilidade::campoDoNome() {
                  ->editableTextInterface());
 }
 
+void TestAcessibilidade::palavrasComoAtSpi_data() {
+    QTest::addColumn<QString>("caixa");  // "campo": the name prompt's field
+    QTest::addColumn<int>("tipo");       // before, at, after
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QAccessible::TextBoundaryType>("limite");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("fim");
+    const auto w = QAccessible::WordBoundary;
+    const auto s = QAccessible::SentenceBoundary;
+    const auto c = QAccessible::CharBoundary;
+    // A word runs to the next word's start, as a GTK field gives it; the box
+    // drawing an isolated name counts offsets in the name alone.
+    for (const char* caixa : {"campo", "TxtGanhar"}) {
+        QTest::addRow("%s: at 0", caixa) << caixa << 0 << 0 << w << "Ana " << 0 << 4;
+        QTest::addRow("%s: at the blank", caixa) << caixa << 0 << 3 << w << "Ana " << 0 << 4;
+        QTest::addRow("%s: at 4", caixa) << caixa << 0 << 4 << w << "Maria" << 4 << 9;
+        QTest::addRow("%s: at the end", caixa) << caixa << 0 << 9 << w << "Maria" << 4 << 9;
+        QTest::addRow("%s: after 0", caixa) << caixa << 1 << 0 << w << "Maria" << 4 << 9;
+        QTest::addRow("%s: before 4", caixa) << caixa << -1 << 4 << w << "Ana " << 0 << 4;
+        QTest::addRow("%s: after the last", caixa) << caixa << 1 << 5 << w << "" << 5 << 5;
+        QTest::addRow("%s: character 4", caixa) << caixa << 0 << 4 << c << "M" << 4 << 5;
+        QTest::addRow("%s: sentence", caixa) << caixa << 0 << 6 << s << "Ana Maria" << 0 << 9;
+    }
+}
+
+// What Orca's Ctrl+Right and Ctrl+Left read in "Ana Maria", in the prompt's
+// field and in a box that draws the name between isolates.
+void TestAcessibilidade::palavrasComoAtSpi() {
+    QFETCH(QString, caixa);
+    QFETCH(int, tipo);
+    QFETCH(int, offset);
+    QFETCH(QAccessible::TextBoundaryType, limite);
+    QInputDialog dialogo(&Inicio());
+    dialogo.setTextValue("Ana Maria");
+    QLineEdit* c = caixa == "campo" ? dialogo.findChild<QLineEdit*>()
+                                    : ControloDe<QLineEdit>(Jogo(), qPrintable(caixa));
+    if (caixa != "campo") DefinirTexto(c, Isolado("Ana Maria"));
+    QAccessibleTextInterface* t = TextoDe(c);
+    QCOMPARE(t->characterCount(), 9);
+    const Pedaco p = Perguntar(t, tipo, offset, limite);
+    QTEST(p.texto, "texto");
+    QTEST(p.inicio, "inicio");
+    QTEST(p.fim, "fim");
+}
+
+// A reader gets a name's own text: no isolates in a box's value, offsets, caret
+// and selection, nor in a label's name and description, and no markup in the
+// description (the tooltip's); the screen keeps both.
+void TestAcessibilidade::textoSemMarcas() {
+    QVERIFY(NovoJogo("Ana Maria", "Rui"));
+    gerador.faces = {3, 3, 4};
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QLineEdit* ganhar = ControloDe<QLineEdit>(Jogo(), "TxtGanhar");
+    QCOMPARE(ganhar->text(), Isolado("Ana Maria"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ganhar);
+    QCOMPARE(a->text(QAccessible::Value), QString("Ana Maria"));
+    QAccessibleTextInterface* t = a->textInterface();
+    QCOMPARE(t->text(0, 9), QString("Ana Maria"));
+    t->setCursorPosition(4);
+    QCOMPARE(ganhar->cursorPosition(), 5);  // after the isolate that opens the name
+    QCOMPARE(t->cursorPosition(), 4);
+    t->setSelection(0, 4, 9);
+    QCOMPARE(ganhar->selectedText(), QString("Maria"));
+    int inicio = -9;
+    int fim = -9;
+    t->selection(0, &inicio, &fim);
+    QCOMPARE(QList<int>({inicio, fim}), QList<int>({4, 9}));
+    QVERIFY(t->characterRect(4).left() > t->characterRect(0).left());
+
+    QLabel* rotulo = ControloDe<QLabel>(Jogo(), "LblJog2");
+    QCOMPARE(rotulo->text(), "JOGADOR B:  " + Isolado("Rui"));
+    QAccessibleInterface* r = QAccessible::queryAccessibleInterface(rotulo);
+    QCOMPARE(r->text(QAccessible::Name), QString("JOGADOR B:  Rui"));
+    QCOMPARE(r->text(QAccessible::Description), QString("JOGADOR B:  Rui"));
+    QVERIFY(rotulo->toolTip().startsWith("<p"));
+}
+
 void TestAcessibilidade::tabLeOValor_data() {
     QTest::addColumn<QString>("caixa");
     QTest::addColumn<QString>("nome");
@@ -216,7 +314,7 @@ void TestAcessibilidade::tabLeOValor_data() {
     // Faces 3, 3, 4: Ana scores 1 point with a total of 10.
     QTest::newRow("score") << "TxtPont" << "Pontuação do jogador A" << "1";
     QTest::newRow("total") << "txtSoma" << "Total" << "10";
-    QTest::newRow("leader") << "TxtGanhar" << "A ganhar" << Isolado("Ana");
+    QTest::newRow("leader") << "TxtGanhar" << "A ganhar" << "Ana";
 }
 
 // Tab to a result box: the reader hears its name and its whole value, with
@@ -262,6 +360,43 @@ void TestAcessibilidade::rotulosDasCaixas() {
              QStringList({"Label4", "Lbljb", "Label1"}));
 }
 
+// Tab from MENU goes through the five statistics boxes and back: each is read
+// by its name and its labels, with its whole value.
+void TestAcessibilidade::tabPelasEstatisticas() {
+    gerador.faces = {3, 3, 4, 3, 3, 3, 1, 1, 1, 1, 1, 1};  // A, B, nobody, nobody
+    QVERIFY(NovoJogo("Ana", "Rui"));
+    for (int i = 0; i < 4; ++i) QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
+    QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
+    Form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form1()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
+    QStringList ouvidos;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QStringList rotulos;
+        for (const auto& [r, relacao] : a->relations(QAccessible::Label))
+            rotulos << r->text(QAccessible::Name);
+        QString linha = w->objectName() + ": " + a->text(QAccessible::Name);
+        if (!rotulos.isEmpty())
+            linha += " [" + rotulos.join(" | ") + "] " + a->text(QAccessible::Value) + " (" +
+                     a->text(QAccessible::Description) + ")";
+        if (a->textInterface()) QCOMPARE(a->textInterface()->selectionCount(), 0);
+        ouvidos << linha;
+    }
+    QCOMPARE(ouvidos, QStringList({
+        "Text1: N.º de jogadas [N.º de JOGADAS:] 4 ()",
+        "Text2: Vitórias do jogador A [JOGADOR  A | (Ana) | N.º:] 1 (Vitórias do jogador A, Ana)",
+        "Text3: Vitórias do jogador B [JOGADOR  B | (Rui) | N.º:] 1 (Vitórias do jogador B, Rui)",
+        "Text4: Frequência relativa do jogador A (%) [JOGADOR  A | (Ana) | Freq. Rel. (%)] 25 "
+        "(Frequência relativa do jogador A (%), Ana)",
+        "Text5: Frequência relativa do jogador B (%) [JOGADOR  B | (Rui) | Freq. Rel. (%)] 25 "
+        "(Frequência relativa do jogador B (%), Rui)",
+        "Command1: MENU",
+    }));
+}
+
 // The statistics are said when they appear, in reading order, and not again
 // when nothing new is shown.
 void TestAcessibilidade::estatisticasDitasUmaVez() {
@@ -275,8 +410,8 @@ void TestAcessibilidade::estatisticasDitasUmaVez() {
     const Ouvinte ouvinte;
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
     QCOMPARE(Ouvinte::Anuncios(),
-             QStringList{"N.º de jogadas: 4. Jogador A, " + Isolado("Ana") +
-                         ", vitórias: 2, frequência relativa: 50 %. Jogador B, vitórias: 1, "
+             QStringList{"N.º de jogadas: 4. Jogador A, Ana, vitórias: 2, frequência relativa: 50 %. "
+                         "Jogador B, vitórias: 1, "
                          "frequência relativa: 25 %."});
     // MENU of the statistics says nothing; the next TERMINAR says the new ones.
     Ouvinte::Anuncios().clear();
@@ -400,6 +535,90 @@ void TestAcessibilidade::dialogosModais() {
     QVERIFY(!QAccessible::queryAccessibleInterface(&aberta)->state().modal);
 }
 
+// A window manager's late activation of a window the program hid, or of the
+// window under an open dialog, is handed on at once to the window on the
+// screen: the one a screen reader then reviews.
+void TestAcessibilidade::ativaSempreNoEcra() {
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
+#else
+    const auto ativarTarde = [](QWidget& janela) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        QWindowSystemInterface::handleFocusWindowChanged(janela.windowHandle(),
+                                                        Qt::ActiveWindowFocusReason);
+#else
+        QWindowSystemInterface::handleWindowActivated(janela.windowHandle(),
+                                                     Qt::ActiveWindowFocusReason);
+#endif
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    QVERIFY(NovoJogo());
+    Jogo().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Jogo()));
+    QVERIFY(!Inicio().isVisible());
+    ativarTarde(Inicio());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Jogo()));
+
+    // The message box over the game window, and the game window activated under it.
+    Guiao::DefinirModo(Guiao::Modo::Real);
+    QVERIFY(Percorrer("jogo.menu jogar"));
+    bool mensagemAtiva = false;
+    ComDialogos(
+        [&](QWidget* d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            ativarTarde(Jogo());
+            QTRY_VERIFY(QApplication::activeWindow() == d);
+            mensagemAtiva = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+            static_cast<QDialog*>(d)->accept();
+        },
+        [] { QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer"))); });
+    QVERIFY(mensagemAtiva);
+#endif
+}
+
+// The prompts and the message box show which control has the focus, as the
+// windows do, and every button's and field's edge at 3:1 on the dialog.
+void TestAcessibilidade::focoEContornosDosDialogos() {
+    Guiao::DefinirModo(Guiao::Modo::Real);
+    QStringList vistos;
+    ComDialogos(
+        [&](QWidget* d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            const QColor fundo = d->palette().color(QPalette::Window);
+            QList<QWidget*> controlos;
+            for (QWidget* w : d->findChildren<QWidget*>()) {
+                if ((qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w)) && w->isVisible())
+                    controlos << w;
+            }
+            for (QWidget* w : controlos) {
+                w->setFocus();
+                const QImage com = w->grab().toImage();
+                if (controlos.size() == 1) w->clearFocus();
+                else (w == controlos.first() ? controlos.last() : controlos.first())->setFocus();
+                const QImage sem = w->grab().toImage();
+                const QColor borda = sem.pixelColor(sem.width() / 2, 0);
+                const QString nome = qobject_cast<QPushButton*>(w)
+                                         ? static_cast<QPushButton*>(w)->text().remove('&')
+                                         : QString("campo");
+                QVERIFY2(Contraste(borda, fundo) >= 3.0,
+                         qPrintable(nome + ": " + borda.name() + " on " + fundo.name()));
+                QVERIFY2(com != sem, qPrintable(nome + " looks the same with the focus"));
+                const QColor anel = com.pixelColor(com.width() / 2, qobject_cast<QPushButton*>(w) ? 5 : 3);
+                const QColor face = sem.pixelColor(sem.width() / 2, qobject_cast<QPushButton*>(w) ? 5 : 3);
+                QVERIFY2(Contraste(anel, face) >= 3.0,
+                         qPrintable(nome + ": ring " + anel.name() + " on " + face.name()));
+                vistos << nome;
+            }
+            static_cast<QDialog*>(d)->accept();
+        },
+        [] {
+            QVERIFY(Clicar(ControloDe<QPushButton>(Inicio(), "CmdJogar")));
+            QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
+        });
+    vistos.sort();
+    QCOMPARE(vistos, QStringList({"Cancelar", "Cancelar", "OK", "OK", "OK", "campo", "campo"}));
+}
+
 // CmdJogar says what it does, whichever caption it has.
 void TestAcessibilidade::legendaEDicaDeJogar() {
     QCOMPARE(ControloDe<QPushButton>(Inicio(), "CmdJogar")->toolTip(),
@@ -417,10 +636,50 @@ void TestAcessibilidade::legendaEDicaDeJogar() {
              QString("Iniciar um novo jogo."));
 }
 
+// The rules' two titles are headings; every button of the game window says
+// what it does.
+void TestAcessibilidade::titulosEDescricoes() {
+    QStringList titulos;
+    for (QLabel* r : Ins().findChildren<QLabel*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r);
+        if (a->role() == QAccessible::Heading) titulos << a->text(QAccessible::Name);
+        else QCOMPARE(a->role(), QAccessible::StaticText);
+    }
+    titulos.sort();
+    QCOMPARE(titulos, QStringList({"INSTRUÇÕES do JOGO:", "REGRAS do JOGO:"}));
+    const auto descricao = [](const char* botao) {
+        return QAccessible::queryAccessibleInterface(ControloDe<QPushButton>(Jogo(), botao))
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(descricao("CmdGerar1"), QString("Carregue para lançar os dados."));
+    QCOMPARE(descricao("CmdMenu"), QString("Carregue para aceder ao menu."));
+    QCOMPARE(descricao("CmdTer"), QString("Carregue para terminar o jogo e ver as estatísticas."));
+    QVERIFY(ControloDe<QPushButton>(Jogo(), "CmdTer")->toolTip().isEmpty());
+}
+
+// Qt's bridge warns of each question about an object that is gone; that one
+// warning is dropped, and nothing else of the bridge's.
+void TestAcessibilidade::avisoDeObjetoDesaparecido() {
+    (void)Jogo();
+    const QLoggingCategory ponte("qt.accessibility.atspi");
+    QTest::failOnWarning(QRegularExpression("Could not find accessible"));
+    qCWarning(ponte) << "Could not find accessible on path:"
+                     << QString("/org/a11y/atspi/accessible/2147483694");
+    QTest::ignoreMessage(QtWarningMsg, "Received text event for invalid interface.");
+    qCWarning(ponte) << "Received text event for invalid interface.";
+    QTest::ignoreMessage(QtWarningMsg, "Could not find accessible on path: x");
+    qWarning("Could not find accessible on path: x");  // not the bridge's
+}
+
 void TestAcessibilidade::contrasteDosTextos_data() {
     QTest::addColumn<QString>("esquema");
+    QTest::addColumn<bool>("pedido");  // the desktop asks for high contrast
     for (const char* e : {"Adwaita:dark", "HighContrastInverse", "Breeze Dark"})
-        QTest::newRow(e) << e;
+        QTest::newRow(e) << e << false;
+    // GNOME's switch and its high-contrast themes, which Qt 6.4 reads as its
+    // usual light palette, and a high-contrast scheme of its own.
+    QTest::newRow("high contrast asked, usual palette") << "" << true;
+    QTest::newRow("high contrast asked, HighContrastInverse") << "HighContrastInverse" << true;
 }
 
 // The colour-pair table: every opaque label and every box of the four
@@ -428,8 +687,10 @@ void TestAcessibilidade::contrasteDosTextos_data() {
 // scheme.
 void TestAcessibilidade::contrasteDosTextos() {
     QFETCH(QString, esquema);
+    QFETCH(bool, pedido);
     Acabar();
     QApplication::setPalette(Esquema(esquema));
+    altoContraste = pedido;
     Comecar();
     QVERIFY(NovoJogo());
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
@@ -464,6 +725,76 @@ void TestAcessibilidade::contrasteDosTextos() {
         QVERIFY2(pares > 0, qPrintable(janela->windowTitle()));
     }
     QVERIFY(rotulos > 0 && caixas > 0);
+    if (!pedido) return;
+    // Every button's and box's edge, and the focus ring on it, at 3:1 on
+    // both sides.
+    int bordas = 0;
+    for (QWidget* janela : {static_cast<QWidget*>(&Inicio()), static_cast<QWidget*>(&Ins()),
+                            static_cast<QWidget*>(&Jogo()), static_cast<QWidget*>(&Form1())}) {
+        janela->show();
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            if (!qobject_cast<QPushButton*>(w) && !qobject_cast<QLineEdit*>(w)) continue;
+            w->setFocus();
+            const QImage sem = janela->grab().toImage();  // the window behind the edge
+            const QImage com = w->grab().toImage();
+            const QPoint fora = w->geometry().topLeft() + QPoint(w->width() / 2, -1);
+            const QColor edge = com.pixelColor(com.width() / 2, 0);
+            const QColor dentro = com.pixelColor(com.width() / 2, 1);
+            const QColor atras = sem.pixelColor(fora);
+            const QByteArray onde = qPrintable(QString("%1/%2: edge %3 between %4 and %5")
+                                                   .arg(janela->windowTitle(), w->objectName(),
+                                                        edge.name(), atras.name(), dentro.name()));
+            QVERIFY2(Contraste(edge, dentro) >= 3.0 || Contraste(edge, atras) >= 3.0, onde);
+            QVERIFY2(Contraste(edge, dentro) >= 3.0 || Contraste(dentro, atras) >= 3.0, onde);
+            ++bordas;
+        }
+    }
+    QVERIFY(bordas > 0);
+}
+
+void TestAcessibilidade::pedidoDoAmbiente_data() {
+    QTest::addColumn<QString>("gtkTheme");
+    QTest::addColumn<QString>("ficheiro");  // under XDG_CONFIG_HOME
+    QTest::addColumn<QString>("conteudo");
+    QTest::addColumn<bool>("alto");
+    QTest::newRow("nothing") << "" << "" << "" << false;
+    QTest::newRow("GTK_THEME HighContrast") << "HighContrast" << "" << "" << true;
+    QTest::newRow("GTK_THEME HighContrastInverse") << "HighContrastInverse" << "" << "" << true;
+    QTest::newRow("GTK_THEME Adwaita:dark") << "Adwaita:dark" << "" << "" << false;
+    QTest::newRow("GTK 3 settings") << "" << "gtk-3.0/settings.ini"
+                                    << "[Settings]\ngtk-theme-name=HighContrast\n" << true;
+    QTest::newRow("KDE high contrast") << "" << "kdeglobals"
+                                       << "[General]\nColorScheme=BreezeHighContrast\n" << true;
+    QTest::newRow("KDE Breeze Dark") << "" << "kdeglobals"
+                                     << "[General]\nColorScheme=BreezeDark\n" << false;
+}
+
+// What the desktop says of contrast, through the variables and files the
+// GTK and KDE desktops keep it in. (The portal is asked in the smoke run.)
+void TestAcessibilidade::pedidoDoAmbiente() {
+    QFETCH(QString, gtkTheme);
+    QFETCH(QString, ficheiro);
+    QFETCH(QString, conteudo);
+    QTemporaryDir config;
+    if (!ficheiro.isEmpty()) {
+        QDir(config.path()).mkpath(QFileInfo(ficheiro).path());
+        QFile f(config.filePath(ficheiro));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(conteudo.toUtf8());
+    }
+    const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray tema = qgetenv("GTK_THEME");
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("GTK_THEME", gtkTheme.toUtf8());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    DefinirAltoContraste(std::nullopt);
+    const bool alto = AltoContraste();
+    qputenv("XDG_CONFIG_HOME", antes);
+    qputenv("GTK_THEME", tema);
+    if (!bus.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    DefinirAltoContraste(false);
+    QTEST(alto, "alto");
 }
 
 // In the usual scheme every colour is the layout's own.

@@ -350,9 +350,9 @@ void TestJanelas::nomesHostis() {
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdGerar1")));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    // Shown as plain text, whole or shortened; whole for a screen reader.
-    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")),
-             "JOGADOR A:  " + Mostrado(visto));
+    // Shown as plain text, whole or shortened; whole for a screen reader,
+    // and without the isolates.
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + visto);
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(), "JOGADOR B:  " + Isolado("Rui"));
     QVERIFY(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtVencedor"), visto));
     QVERIFY(MostraNome(ControloDe<QLineEdit>(Jogo(), "TxtGanhar"), visto));
@@ -363,7 +363,7 @@ void TestJanelas::nomesHostis() {
     QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer")));
     PintarTudo();
     QVERIFY2(!vigia.foiAberto(), "showing a name opened a file");
-    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")), "(" + Mostrado(visto) + ")");
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")), "(" + visto + ")");
     QCOMPARE(ControloDe<QLabel>(Form1(), "Lbljb")->text(), "(" + Isolado("Rui") + ")");
     // A tooltip guesses at markup: the whole name in it must stay text.
     for (QLabel* r :
@@ -438,8 +438,7 @@ void TestJanelas::dialogosReais() {
     QCOMPARE(vistos, QStringList({"VELKARO|Nome do Jogador A:|Inicio",
                                   "VELKARO|Nome do Jogador B:|Inicio"}));
     QCOMPARE(Q(APartida().NomeA), nomeA);
-    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")),
-             "JOGADOR A:  " + Mostrado(nomeA));
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + nomeA);
     QCOMPARE(ControloDe<QLabel>(Jogo(), "LblJog2")->text(),
              cancelarB ? QString("JOGADOR B:  ") : "JOGADOR B:  " + Isolado("Rui"));
     QCOMPARE(Visiveis(), QString("Jogo"));
@@ -633,8 +632,8 @@ void TestJanelas::nomesAcessiveis() {
     const auto nome = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     };
-    QCOMPARE(nome(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + Isolado("Ana"));
-    QCOMPARE(nome(ControloDe<QLabel>(Form1(), "Lblja")), "(" + Isolado("Ana") + ")");
+    QCOMPARE(nome(ControloDe<QLabel>(Jogo(), "LblJog1")), QString("JOGADOR A:  Ana"));
+    QCOMPARE(nome(ControloDe<QLabel>(Form1(), "Lblja")), QString("(Ana)"));
     QCOMPARE(nome(ControloDe<QLineEdit>(Jogo(), "TxtPont")), QString("Pontuação do jogador A"));
     QCOMPARE(nome(ControloDe<QPushButton>(Jogo(), "CmdGerar1")), QString("LANÇAR"));
     QCOMPARE(ControloDe<CaixaDeImagem>(Jogo(), "Picture1")->accessibleName(), QString("Dado 1: 5"));
@@ -693,8 +692,8 @@ void TestJanelas::eventosDeUmLancamento_data() {
                            evento("nome", "Picture3", QString("Dado 3: %1").arg(c))};
     };
 
-    // The names are isolated there too.
-    const QString ana = Isolado("Ana");
+    // Said without the isolates the screen shows them in.
+    const QString ana = "Ana";
     QTest::newRow("A scores") << "Ana" << QList<int>{5, 1, 4} << 0
                               << dados(5, 1, 4) + QStringList{"texto txtSoma", "texto TxtPont",
                                                               "texto TxtVencedor",
@@ -707,8 +706,7 @@ void TestJanelas::eventosDeUmLancamento_data() {
         << "Ana" << QList<int>{3, 3, 4, 3, 3, 3} << 1
         << QStringList{evento("nome", "Picture3", "Dado 3: 3"), "texto txtSoma", "texto TxtPont2",
                        "texto TxtVencedor", "texto TxtGanhar"}
-        << "Dado 1: 3, Dado 2: 3, Dado 3: 3. Total: 9. Vencedor: " + Isolado("Rui") +
-               ". A ganhar: Empatados.";
+        << "Dado 1: 3, Dado 2: 3, Dado 3: 3. Total: 9. Vencedor: Rui. A ganhar: Empatados.";
 
     const QString nada =
         "Dado 1: 1, Dado 2: 1, Dado 3: 1. Total: 3. Vencedor: nenhum. A ganhar: Empatados.";

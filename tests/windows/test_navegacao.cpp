@@ -339,9 +339,10 @@ void TestNavegacao::teclado() {
     carregar();
     QCOMPARE(Visiveis(), QString("Jogo+Form1"));
 
-    // The statistics' boxes are no tab stops: Tab stays on MENU.
+    // The statistics open on MENU; Tab goes through their boxes and back.
     QVERIFY(ativar(&Form1()));
-    QCOMPARE(ordem(2), QStringList({"Command1", "Command1"}));
+    QCOMPARE(ordem(7), QStringList({"Command1", "Text1", "Text2", "Text3", "Text4", "Text5",
+                                    "Command1"}));
     carregar();
     QCOMPARE(Visiveis(), QString("Inicio"));
 

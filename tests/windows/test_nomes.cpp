@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "acessibilidade.h"
 #include "apoio.h"
 #include "lugar.h"
 #include "nomes.h"
@@ -253,7 +254,7 @@ void TestNomes::umaLinha() {
         }
         if (nome == "=fits") QCOMPARE(mostrado, inteiro);
         if (nome == "=over") QVERIFY(mostrado != inteiro);
-        QCOMPARE(NomeAcessivel(lugar.rotulo()), inteiro);
+        QCOMPARE(NomeAcessivel(lugar.rotulo()), ParaLeitor(inteiro));
         // The tooltip: the whole text on one line, shortened only past half
         // the width of the screen.
         const QString dica = QTextDocumentFragment::fromHtml(r->toolTip()).toPlainText();
@@ -320,17 +321,17 @@ void TestNomes::isolado() {
     const std::vector<Controlo> controlos = {
         {ControloDe<QLabel>(Jogo(), "LblJog1")->text(),
          ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
-        {NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")),
-         ControloDe<QLabel>(Jogo(), "LblJog1")->font(), "JOGADOR A:  ", ""},
         {ControloDe<QLabel>(Form1(), "Lblja")->text(), ControloDe<QLabel>(Form1(), "Lblja")->font(),
          "(", ")"},
-        {NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")),
-         ControloDe<QLabel>(Form1(), "Lblja")->font(), "(", ")"},
         {ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->text(),
          ControloDe<QLineEdit>(Jogo(), "TxtVencedor")->font(), "", ""},
         {ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->text(),
          ControloDe<QLineEdit>(Jogo(), "TxtGanhar")->font(), "", ""},
     };
+    // A reader gets the name's own text, without the isolates around it.
+    const QString dito = ParaLeitor(mostrado);
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Jogo(), "LblJog1")), "JOGADOR A:  " + dito);
+    QCOMPARE(NomeAcessivel(ControloDe<QLabel>(Form1(), "Lblja")), "(" + dito + ")");
     for (const Controlo& c : controlos) {
         const QString onde = c.antes + "…" + c.depois + ": " + c.texto;
         QCOMPARE(c.texto, c.antes + Isolado(mostrado) + c.depois);
@@ -358,8 +359,7 @@ void TestNomes::isolado() {
     SEM_PLATAFORMA_PRIVADA();
 #else
     // The announcement of the throw names A twice.
-    QVERIFY2(anunciado.endsWith("Vencedor: " + Isolado(mostrado) +
-                                ". A ganhar: " + Isolado(mostrado) + "."),
+    QVERIFY2(anunciado.endsWith("Vencedor: " + dito + ". A ganhar: " + dito + "."),
              qPrintable(anunciado));
 #endif
 }
