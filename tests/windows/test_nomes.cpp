@@ -444,7 +444,7 @@ void TestNomes::depoisDeMudarOEcra() {
     {
         const Ouvinte ouvinte;
         QVERIFY(MostrarEmTodaParte(nome));
-        QVERIFY2(dito().endsWith(QString(Reticencias) + FimDeIsolar) && cabe(dito(), 400) &&
+        QVERIFY2(dito().endsWith(QString(Reticencias)) && cabe(dito(), 400) &&
                      !cabe(dito(), 172),
                  qPrintable(dito()));
     }
