@@ -139,8 +139,8 @@ falha "the start window is not laid out again" windows/registo.cpp janelas \
 falha "the windows get no icon" windows/arranque.cpp janelas \
     $'    QApplication::setWindowIcon(IconeDoPrograma());\n' ''
 falha "the icon at one size only" windows/icone.cpp '^janelas_icone$' \
-    'icone.addPixmap(QPixmap::fromImage(leitor.read()));' \
-    'if (icone.isNull()) icone.addPixmap(QPixmap::fromImage(leitor.read()));'
+    'tamanhos << QSize(imagem.lado, imagem.lado);' \
+    'if (tamanhos.isEmpty()) tamanhos << QSize(imagem.lado, imagem.lado);'
 falha "no session bus of the user's" windows/ambiente.cpp '^smoke_sem_barramento$' \
     'if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))' 'if (false)'
 falha "--version without its blank" windows/opcoes.cpp '^(janelas_opcoes|opcoes)$' \
@@ -167,8 +167,8 @@ falha "the script face bold only when asked" windows/unidades.cpp janelas \
 falha "no stand-in installed keeps the face asked for" windows/unidades.cpp janelas \
     $'    escolhida.setFamilies(familias);\n    return escolhida;\n}' $'    return fonte;\n}'
 falha "text readable at 3:1 only" windows/esquema.cpp janelas \
-    'if (Contraste(texto, fundo) >= 4.5 || EsquemaHabitual()) return texto;' \
-    'if (Contraste(texto, fundo) >= 3.0 || EsquemaHabitual()) return texto;'
+    'if (Contraste(texto, fundo) >= 4.5 || (EsquemaHabitual() && !AltoContraste())) return texto;' \
+    'if (Contraste(texto, fundo) >= 3.0 || (EsquemaHabitual() && !AltoContraste())) return texto;'
 falha "luminance weighs red as green" windows/esquema.cpp janelas \
     'return 0.2126 * canal(cor.redF()) + 0.7152 * canal(cor.greenF())' \
     'return 0.7152 * canal(cor.redF()) + 0.2126 * canal(cor.greenF())'
@@ -182,8 +182,8 @@ falha "result boxes can be typed in" windows/controlos.cpp janelas \
 falha "the layout's tab order backwards" windows/controlos.cpp janelas \
     'if (anterior) QWidget::setTabOrder(anterior, w);' 'if (anterior) QWidget::setTabOrder(w, anterior);'
 falha "a shown window keeps the focus where it was" windows/janela.cpp janelas \
-    $'    if (!evento->spontaneous()) {\n        for (QWidget* w = nextInFocusChain();' \
-    $'    if ((false)) {\n        for (QWidget* w = nextInFocusChain();'
+    $'    if (!evento->spontaneous()) {\n        if (focoAoMostrar_' \
+    $'    if ((false)) {\n        if (focoAoMostrar_'
 falha "a relayout keeps the names' old shortening" windows/janela.cpp janelas \
     $'    RefazerNomes(*this);\n' ''
 falha "keypad Enter does not click" windows/acessibilidade.cpp janelas \
