@@ -557,7 +557,10 @@ void TestAcessibilidade::ativaSempreNoEcra() {
     QVERIFY(QTest::qWaitForWindowActive(&Jogo()));
     QVERIFY(!Inicio().isVisible());
     ativarTarde(Inicio());
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Jogo()));
+    // Waits as QTRY_* would, without their int narrowing that Qt 6.8 trips
+    // -Wconversion with.
+    static_cast<void>(QTest::qWaitFor([] { return QApplication::activeWindow() == &Jogo(); }));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Jogo()));
 
     // The message box over the game window, and the game window activated under it.
     Guiao::DefinirModo(Guiao::Modo::Real);
@@ -567,7 +570,7 @@ void TestAcessibilidade::ativaSempreNoEcra() {
         [&](QWidget* d) {
             QVERIFY(QTest::qWaitForWindowActive(d));
             ativarTarde(Jogo());
-            QTRY_VERIFY(QApplication::activeWindow() == d);
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == d; }));
             mensagemAtiva = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
             static_cast<QDialog*>(d)->accept();
         },
