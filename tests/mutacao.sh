@@ -33,7 +33,7 @@ declare -A grupo=(
     [nucleo]="-E ^(janelas|smoke|packaging|test_assets|sem_ecra|opcoes|ecra_perdido)"
     [janelas]="-R ^janelas_"
 )
-testes_de() { # testes_de SPEC: a group's name or a ctest -R expression
+testes_de() { # testes_de TESTES: a group's name or a ctest -R expression
     echo "${grupo[$1]:--R $1}"
 }
 
@@ -273,7 +273,7 @@ done < <(git ls-files -z --cached --others --exclude-standard)
 construir() {
     cmake --build "$build" --parallel "$jobs" >"$raiz/build.log" 2>&1
 }
-correr() { # correr SPEC
+correr() { # correr TESTES
     # shellcheck disable=SC2046
     (cd "$build" && ctest $(testes_de "$1") --parallel "$jobs" --timeout 300 >"$raiz/ctest.log" 2>&1)
 }
@@ -285,10 +285,10 @@ construir || { echo "the tree does not build without a fault: $raiz/build.log" >
 
 # Every test a fault is run against passes without one.
 declare -A vistos=()
-for spec in "${testes[@]}"; do
-    [ -n "${vistos[$spec]:-}" ] && continue
-    vistos[$spec]=1
-    correr "$spec" || { echo "without a fault, tests '$spec' fail: $raiz/ctest.log" >&2; exit 1; }
+for alvo in "${testes[@]}"; do
+    [ -n "${vistos[$alvo]:-}" ] && continue
+    vistos[$alvo]=1
+    correr "$alvo" || { echo "without a fault, tests '$alvo' fail: $raiz/ctest.log" >&2; exit 1; }
 done
 
 # --- one fault at a time ------------------------------------------------------
