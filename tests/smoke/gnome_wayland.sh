@@ -442,6 +442,16 @@ if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdo
             sleep 0.1
         done
     }
+    # A dialog is read once it has the focus, as it is under Wayland: its
+    # focus ring is drawn only then, and openbox may give the focus a moment
+    # after the dialog maps. Should it never say so, the comparison tells.
+    focused() {
+        local end=$((SECONDS + 5))
+        until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || [ "$SECONDS" -ge "$end" ]; do
+            sleep 0.1
+        done
+        at_rest "$game_pid" || true
+    }
     grab() { import -window "$1" "$out/x11-$2.png"; }
     w=$(other)
     grab "$w" inicio
@@ -464,6 +474,7 @@ if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdo
     grab "$j" jogo
     xdotool mousemove --sync --window "$j" 280 428 click 1
     m=$(other "$j" "$w" "$d" "$d2")
+    focused "$m"
     grab "$m" mensagem
     kill -KILL "$game_pid" "$wm_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true
