@@ -377,7 +377,9 @@ click "$(await VELKARO $board)" 240 392 81 73
 await_dialog "$(await VELKARO $board)" >/dev/null
 centred_dialog "$(await VELKARO $board)" "message"
 shot mensagem
-crop mensagem "$dialog" 217 72 mensagem
+# Its size follows the desktop's icons and fonts: the client area is the
+# frame less Qt's own title bar and borders.
+crop mensagem "$dialog" $(($(field "$dialog" 6) - 2 * inset_x)) $(($(field "$dialog" 7) - inset_y - inset_x)) mensagem
 press Return
 [ -n "$(await VELKARO $start)" ] && gone VELKARO $board && ok=0 || ok=$?
 check "$ok" "after the message, the start window alone"
