@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "simbolo.h"
+
 namespace velkaro::janelas {
 namespace {
 
@@ -32,12 +34,6 @@ struct Wayland {
     const wl_interface* registo;     // wl_registry_interface
     const wl_interface* superficie;  // wl_surface_interface
 };
-
-template <typename T>
-bool Simbolo(void* biblioteca, const char* nome, T& destino) {
-    destino = reinterpret_cast<T>(dlsym(biblioteca, nome));
-    return destino != nullptr;
-}
 
 // Null where the library is not loaded or lacks a function.
 const Wayland* Biblioteca() {

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <thread>
 
+#include "simbolo.h"
+
 namespace velkaro::janelas {
 namespace {
 
@@ -31,12 +33,6 @@ struct Xcb {
     const xcb_setup_t* (*configuracao)(xcb_connection_t*);
     decltype(&xcb_setup_roots_iterator) raizes;
 };
-
-template <typename T>
-bool Simbolo(void* biblioteca, const char* nome, T& destino) {
-    destino = reinterpret_cast<T>(dlsym(biblioteca, nome));
-    return destino != nullptr;
-}
 
 const Xcb* Biblioteca() {
     static const Xcb* const xcb = []() -> const Xcb* {
