@@ -11,6 +11,8 @@
 #
 #   cmake -DMODE=validate|validate-tree|compose -DTARGET=<file or tree>
 #         [-DRESULT=<folder for the composed catalog>] -P check_appstream.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+
 foreach(var MODE TARGET)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")
@@ -81,15 +83,7 @@ endif()
 
 set(faults)
 foreach(issue IN LISTS issues)
-    set(excused FALSE)
-    foreach(pattern IN LISTS allowed)
-        if(issue MATCHES "${pattern}")
-            set(excused TRUE)
-        endif()
-    endforeach()
-    if(NOT excused)
-        list(APPEND faults "${issue}")
-    endif()
+    velkaro_unless_excused(faults allowed "${issue}")
 endforeach()
 if(faults)
     list(JOIN faults "\n  " faults)

@@ -21,3 +21,19 @@ function(velkaro_run out_var what)
     endif()
     set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
+
+# velkaro_unless_excused(<list_var> <patterns_var> <key> [<entry>]): appends
+# <entry> (<key> when none is given) to the list <list_var> unless <key>
+# matches one of the regular expressions in the list <patterns_var>.
+function(velkaro_unless_excused list_var patterns_var key)
+    foreach(pattern IN LISTS ${patterns_var})
+        if(key MATCHES "${pattern}")
+            return()
+        endif()
+    endforeach()
+    if(ARGC GREATER 3)
+        set(key "${ARGV3}")
+    endif()
+    list(APPEND ${list_var} "${key}")
+    set(${list_var} "${${list_var}}" PARENT_SCOPE)
+endfunction()

@@ -678,6 +678,17 @@ every_inside() {
     done
 }
 
+# shrunk_under DLG TO WHAT SHOT [BACK]: the screen shrinks to TO under the open
+# dialog DLG, every window and dialog comes inside it, and SHOT is saved; then
+# the screen goes back to BACK, if given, and Return answers DLG.
+shrunk_under() {
+    set_screen "$2"
+    every_inside "$3 open"
+    shot "$4"
+    [ -z "${5:-}" ] || set_screen "$5"
+    answer "$1"
+}
+
 shrink() { # shrink FROM TO FACTOR
     local inicio jogo dlg name="$1-$2@$3"
     step="$name start-up"
@@ -689,11 +700,7 @@ shrink() { # shrink FROM TO FACTOR
     click "$inicio" 144 104 169 41 '"JOGAR"'
     dlg=$(wait_new VELKARO "the name dialog A") || exit 1
     saw "$dlg"
-    set_screen "$2"
-    every_inside "the name dialog open"
-    shot "$name-dialogo"
-    set_screen "$1"
-    answer "$dlg"
+    shrunk_under "$dlg" "$2" "the name dialog" "$name-dialogo" "$1"
     dlg=$(wait_new VELKARO "the name dialog B") || exit 1
     saw "$dlg"
     answer "$dlg"
@@ -703,10 +710,7 @@ shrink() { # shrink FROM TO FACTOR
     click "$jogo" 240 392 81 73 '"TERMINAR" before any throw'
     dlg=$(wait_new VELKARO "the message box") || exit 1
     saw "$dlg"
-    set_screen "$2"
-    every_inside "the message box open"
-    shot "$name-mensagem"
-    answer "$dlg"
+    shrunk_under "$dlg" "$2" "the message box" "$name-mensagem"
     wait_shown "$inicio" "the start window"
     step="$name SAIR"
     click "$inicio" 144 200 169 41 '"SAIR"'
