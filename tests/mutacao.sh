@@ -143,6 +143,10 @@ falha "the icon at one size only" windows/icone.cpp '^janelas_icone$' \
     'if (tamanhos.isEmpty()) tamanhos << QSize(imagem.lado, imagem.lado);'
 falha "no session bus of the user's" windows/ambiente.cpp '^smoke_sem_barramento$' \
     'if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))' 'if (false)'
+falha "a hung-up descriptor counted closed" windows/ambiente.cpp '^janelas_ambiente$' \
+    'if ((lote[i].revents & POLLNVAL) == 0) ++abertos;' 'if (lote[i].revents == 0) ++abertos;'
+falha "descriptors counted past the range" windows/ambiente.cpp '^janelas_ambiente$' \
+    'const rlim_t n = std::min(Lote, ate - primeiro);' 'const rlim_t n = Lote;'
 falha "--version without its blank" windows/opcoes.cpp '^(janelas_opcoes|opcoes)$' \
     'QStringLiteral("velkaro " VELKARO_VERSION "\n")' 'QStringLiteral("velkaro" VELKARO_VERSION "\n")'
 falha "a Qt option's value taken for an argument" windows/opcoes.cpp '^(janelas_opcoes|opcoes)$' \

@@ -2,6 +2,7 @@
 #include "ambiente.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -121,20 +123,34 @@ void PrepararAmbiente() {
     // where a desktop without that variable keeps its bus; where there is
     // none, the program goes on without one.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", EnderecoDoBarramentoDoUtilizador(qgetenv("XDG_RUNTIME_DIR")));
+        qputenv("DBUS_SESSION_BUS_ADDRESS",
+                EnderecoDoBarramentoDoUtilizador(qgetenv("XDG_RUNTIME_DIR")));
     EscolherPastaDeExecucao();
+}
+
+rlim_t DescritoresAbertos(rlim_t ate) {
+    // Counted without opening one (a folder listing would take a descriptor),
+    // a batch a call: poll() marks each one that is not open POLLNVAL. Where
+    // it fails, the batch counts as open.
+    constexpr rlim_t Lote = 256;
+    std::array<pollfd, Lote> lote{};
+    rlim_t abertos = 0;
+    for (rlim_t primeiro = 0; primeiro < ate; primeiro += Lote) {
+        const rlim_t n = std::min(Lote, ate - primeiro);
+        for (rlim_t i = 0; i < n; ++i) lote[i] = {static_cast<int>(primeiro + i), 0, 0};
+        poll(lote.data(), static_cast<nfds_t>(n), 0);
+        for (rlim_t i = 0; i < n; ++i) {
+            if ((lote[i].revents & POLLNVAL) == 0) ++abertos;
+        }
+    }
+    return abertos;
 }
 
 bool DescritoresBastam() {
     rlimit limite{};
     if (getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) return true;
-    // Counted without opening one: a folder listing would take a descriptor.
-    rlim_t abertos = 0;
-    const rlim_t ate = std::min<rlim_t>(limite.rlim_cur, 4096);
-    for (rlim_t d = 0; d < ate; ++d) {
-        if (fcntl(static_cast<int>(d), F_GETFD) != -1) ++abertos;
-    }
-    const rlim_t precisos = abertos + DescritoresPrecisos;
+    const rlim_t precisos =
+        DescritoresAbertos(std::min<rlim_t>(limite.rlim_cur, 4096)) + DescritoresPrecisos;
     if (limite.rlim_cur >= precisos) return true;
     rlimit maior = limite;
     maior.rlim_cur = std::min(precisos, limite.rlim_max);

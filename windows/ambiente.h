@@ -2,6 +2,8 @@
 // The environment the platform reads, set before the application exists.
 #pragma once
 
+#include <sys/resource.h>
+
 namespace velkaro::janelas {
 
 // What the desktop's platform theme loads and this program never uses is left
@@ -14,6 +16,8 @@ void PrepararAmbiente();
 // (an empty window, or an abort). The soft limit is raised towards the hard
 // one where that helps; where it cannot, one line on standard error says so.
 bool DescritoresBastam();
+// How many of the descriptors 0 to ate - 1 are open.
+rlim_t DescritoresAbertos(rlim_t ate);
 // Once the application exists: what was set only for its construction is the
 // user's again.
 void AmbienteDepoisDoArranque();

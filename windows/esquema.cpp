@@ -83,21 +83,26 @@ bool NomeDeAltoContraste(QString nome) {
     return nome.contains(QLatin1String("highcontrast"), Qt::CaseInsensitive);
 }
 
-// One key of the settings portal, where a portal runs; it is not started for
-// this (a desktop with a portal has it running by then).
-QVariant DoPortal(const QString& grupo, const QString& chave) {
-    const QString servico = QStringLiteral("org.freedesktop.portal.Desktop");
+// Whether the settings portal runs; it is not started for this (a desktop with
+// a portal has it running by then).
+bool PortalAtivo() {
     // Without a session bus libdbus would start one, and leave it running.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return {};
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
     QDBusConnection sessao = QDBusConnection::sessionBus();
-    if (!sessao.isConnected() || !sessao.interface() ||
-        !sessao.interface()->isServiceRegistered(servico).value())
-        return {};
+    return sessao.isConnected() && sessao.interface() &&
+           sessao.interface()
+               ->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop"))
+               .value();
+}
+
+// One key of the settings portal; only where it runs.
+QVariant DoPortal(const QString& grupo, const QString& chave) {
     QDBusMessage pedido = QDBusMessage::createMethodCall(
-        servico, QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Desktop"),
+        QStringLiteral("/org/freedesktop/portal/desktop"),
         QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
     pedido << grupo << chave;
-    const QDBusMessage resposta = sessao.call(pedido, QDBus::Block, 1000);
+    const QDBusMessage resposta = QDBusConnection::sessionBus().call(pedido, QDBus::Block, 1000);
     if (resposta.type() != QDBusMessage::ReplyMessage || resposta.arguments().isEmpty()) return {};
     // A variant holding the value, itself in a variant before version 2.
     QVariant valor = resposta.arguments().constFirst();
@@ -107,8 +112,7 @@ QVariant DoPortal(const QString& grupo, const QString& chave) {
 }
 
 QString DoFicheiro(const QString& relativo, const QString& chave) {
-    const QString caminho =
-        QStandardPaths::locate(QStandardPaths::GenericConfigLocation, relativo);
+    const QString caminho = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, relativo);
     if (caminho.isEmpty()) return {};
     return QSettings(caminho, QSettings::IniFormat).value(chave).toString();
 }
@@ -120,16 +124,15 @@ bool PedidoDoAmbiente() {
 #endif
     if (NomeDeAltoContraste(qEnvironmentVariable("GTK_THEME"))) return true;
     // GNOME: its switch, the portal's own contrast setting (1: more), the theme.
-    if (DoPortal(QStringLiteral("org.gnome.desktop.a11y.interface"),
-                 QStringLiteral("high-contrast"))
-            .toBool())
-        return true;
-    if (DoPortal(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("contrast")).toUInt() ==
-        1)
-        return true;
-    if (NomeDeAltoContraste(
-            DoPortal(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme"))
-                .toString()))
+    if (PortalAtivo() &&
+        (DoPortal(QStringLiteral("org.gnome.desktop.a11y.interface"),
+                  QStringLiteral("high-contrast"))
+             .toBool() ||
+         DoPortal(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("contrast"))
+                 .toUInt() == 1 ||
+         NomeDeAltoContraste(
+             DoPortal(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme"))
+                 .toString())))
         return true;
     for (const char* gtk : {"gtk-3.0/settings.ini", "gtk-4.0/settings.ini"}) {
         if (NomeDeAltoContraste(

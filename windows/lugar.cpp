@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "lugar.h"
 
-#include "moldura.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -15,6 +13,8 @@
 #include <chrono>
 #include <cmath>
 #include <utility>
+
+#include "moldura.h"
 
 namespace velkaro::janelas {
 namespace {
@@ -305,7 +305,11 @@ std::optional<QRect> SobreAJanela(const QSize& cliente, const QWidget& outra) {
 
 GuardaDoLugar::GuardaDoLugar(QWidget* janela, bool posicaoManual)
     : QObject(janela), janela_(janela), posicaoManual_(posicaoManual) {
-    if (!PlataformaColocaAsJanelas()) janela_->installEventFilter(this);
+    if (PlataformaColocaAsJanelas()) return;
+    janela_->installEventFilter(this);
+    // Asked as the window is made: the window manager works the frame out
+    // while the controls are made, and the first map waits less for it.
+    molduraPedida_ = vigia().margens.isNull() && PedirMoldura(*janela_);
 }
 
 bool GuardaDoLugar::JaMostrada() const {
@@ -352,7 +356,9 @@ void GuardaDoLugar::AoMostrar() {
     // its final place and size.
     if (vigia().margens.isNull() && !aoEsconder_) {
         aPedirMoldura_ = true;
-        if (const std::optional<QMargins> m = MolduraAnunciada(*janela_)) {
+        if (!molduraPedida_) molduraPedida_ = PedirMoldura(*janela_);
+        if (const std::optional<QMargins> m =
+                molduraPedida_ ? MolduraPedida(*janela_) : std::nullopt) {
             const qreal f = janela_->devicePixelRatioF();
             vigia().margens = QMargins(Logico(m->left(), f), Logico(m->top(), f),
                                        Logico(m->right(), f), Logico(m->bottom(), f));
@@ -360,6 +366,7 @@ void GuardaDoLugar::AoMostrar() {
         }
         aPedirMoldura_ = false;
     }
+    molduraPedida_ = false;
     std::optional<QRect> lugar;
     if (aoEsconder_) lugar = QRect(*aoEsconder_, janela_->size());
     if (!lugar && posicaoManual_) lugar = janela_->geometry();

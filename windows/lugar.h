@@ -102,12 +102,13 @@ private:
     std::optional<QPoint> aoEsconder_;  // the client's corner when last hidden
     bool porAjustar_ = false;           // shown; its frame is not known yet
     bool vigiaExposicao_ = false;
-    int esperas_ = 0;           // looks again for a frame not stated yet
-    bool ultimaVista_ = false;  // the last look, after the frame was known
-    bool movida_ = false;       // moved while on the screen, since it was shown
-    bool emColocacao_ = false;  // shown, and still being placed
-    QSize tamanhoPedido_;       // the size it was shown at
+    int esperas_ = 0;             // looks again for a frame not stated yet
+    bool ultimaVista_ = false;    // the last look, after the frame was known
+    bool movida_ = false;         // moved while on the screen, since it was shown
+    bool emColocacao_ = false;    // shown, and still being placed
+    QSize tamanhoPedido_;         // the size it was shown at
     bool aPedirMoldura_ = false;  // first shown, and its frame asked for
+    bool molduraPedida_ = false;  // asked for, the answer not read yet
 };
 
 }  // namespace velkaro::janelas

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "moldura.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <dlfcn.h>
 #include <xcb/xproto.h>
 
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -89,36 +89,46 @@ bool GestorAtende(const Xcb& x, xcb_connection_t* c, xcb_window_t raiz, xcb_atom
 
 }  // namespace
 
-std::optional<QMargins> MolduraAnunciada(QWidget& janela) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+bool PedirMoldura(QWidget& janela) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     const Xcb* x = Biblioteca();
-    if (!x11 || !x) return std::nullopt;
+    if (!x11 || !x) return false;
     xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(janela.winId());
     const xcb_window_t raiz = x->raizes(x->configuracao(c)).data->root;
     const xcb_atom_t pedido = Atomo(*x, c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extensoes = Atomo(*x, c, "_NET_FRAME_EXTENTS");
-    if (pedido == XCB_ATOM_NONE || !GestorAtende(*x, c, raiz, pedido)) return std::nullopt;
+    if (pedido == XCB_ATOM_NONE || !GestorAtende(*x, c, raiz, pedido)) return false;
 
     xcb_client_message_event_t m{};
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
     m.window = id;
     m.type = pedido;
-    x->enviar(c, 0, raiz,
-              XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    x->enviar(c, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
               reinterpret_cast<const char*>(&m));
     x->despachar(c);
-    // The window manager answers at once; a busy one is not waited for long.
+    return true;
+}
+
+std::optional<QMargins> MolduraPedida(QWidget& janela) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    const Xcb* x = Biblioteca();
+    if (!x11 || !x) return std::nullopt;
+    xcb_connection_t* c = x11->connection();
+    const auto id = static_cast<xcb_window_t>(janela.winId());
+    const xcb_atom_t extensoes = Atomo(*x, c, "_NET_FRAME_EXTENTS");
+    // The window manager answers within a few milliseconds (openbox in about
+    // 1.5), and the window maps only then: looked for every 100 us, a round
+    // trip each. A busy one is not waited for long.
     const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
     do {
         std::uint32_t v[4];
         if (Valores(*x, c, id, extensoes, XCB_ATOM_CARDINAL, v, 4) == 4) {
-            return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]),
-                            static_cast<int>(v[1]), static_cast<int>(v[3]));
+            return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                            static_cast<int>(v[3]));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     } while (std::chrono::steady_clock::now() < fim);
     return std::nullopt;
 }

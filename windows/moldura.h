@@ -10,10 +10,13 @@ class QWidget;
 
 namespace velkaro::janelas {
 
-// The frame's widths in device pixels, as the X window manager states them
-// for this window, not mapped yet, when asked with _NET_REQUEST_FRAME_EXTENTS;
-// none on other platforms, without a window manager that answers that
-// request, or with no answer within a few milliseconds.
-std::optional<QMargins> MolduraAnunciada(QWidget& janela);
+// Asks the X window manager, with _NET_REQUEST_FRAME_EXTENTS, for the frame
+// it will put round this window, not mapped yet; its native window is made
+// for that. False on other platforms and where the window manager does not
+// take that request.
+bool PedirMoldura(QWidget& janela);
+// The frame's widths in device pixels, as the window manager states them in
+// answer to PedirMoldura; none without an answer within a few milliseconds.
+std::optional<QMargins> MolduraPedida(QWidget& janela);
 
 }  // namespace velkaro::janelas
