@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ambiente.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/resource.h>
