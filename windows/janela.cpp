@@ -45,6 +45,10 @@ Janela::Janela(const Moldura& moldura)
         resize(cliente.size());
     }
     guarda_ = new GuardaDoLugar(this, moldura.posicaoManual);
+    if (guarda_->MolduraPorSaber()) {
+        create();
+        guarda_->PedirMoldura();
+    }
     // The others carry the application's icon; an explicitly empty one does not
     // fall back to it.
     if (!moldura.icone) setWindowIcon(QIcon());

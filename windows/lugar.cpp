@@ -305,11 +305,15 @@ std::optional<QRect> SobreAJanela(const QSize& cliente, const QWidget& outra) {
 
 GuardaDoLugar::GuardaDoLugar(QWidget* janela, bool posicaoManual)
     : QObject(janela), janela_(janela), posicaoManual_(posicaoManual) {
-    if (PlataformaColocaAsJanelas()) return;
-    janela_->installEventFilter(this);
-    // Asked as the window is made: the window manager works the frame out
-    // while the controls are made, and the first map waits less for it.
-    molduraPedida_ = vigia().margens.isNull() && PedirMoldura(*janela_);
+    if (!PlataformaColocaAsJanelas()) janela_->installEventFilter(this);
+}
+
+bool GuardaDoLugar::MolduraPorSaber() const {
+    return MolduraPodeSerPedida() && vigia().margens.isNull();
+}
+
+void GuardaDoLugar::PedirMoldura() {
+    molduraPedida_ = janelas::PedirMoldura(*janela_);
 }
 
 bool GuardaDoLugar::JaMostrada() const {
@@ -356,7 +360,7 @@ void GuardaDoLugar::AoMostrar() {
     // its final place and size.
     if (vigia().margens.isNull() && !aoEsconder_) {
         aPedirMoldura_ = true;
-        if (!molduraPedida_) molduraPedida_ = PedirMoldura(*janela_);
+        if (!molduraPedida_) PedirMoldura();
         if (const std::optional<QMargins> m =
                 molduraPedida_ ? MolduraPedida(*janela_) : std::nullopt) {
             const qreal f = janela_->devicePixelRatioF();

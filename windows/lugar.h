@@ -86,6 +86,12 @@ public:
     // Puts a window that is on the screen back inside its area, after its
     // size changed.
     void Recolocar();
+    // Whether no window's frame is known yet, on X11. Then the window manager
+    // can be asked for the frame as soon as the window has its native window
+    // (PedirMoldura), and works it out while the controls are made rather
+    // than while the window waits to map.
+    bool MolduraPorSaber() const;
+    void PedirMoldura();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

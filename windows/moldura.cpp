@@ -89,13 +89,18 @@ bool GestorAtende(const Xcb& x, xcb_connection_t* c, xcb_window_t raiz, xcb_atom
 
 }  // namespace
 
+bool MolduraPodeSerPedida() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 bool PedirMoldura(QWidget& janela) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    if (!MolduraPodeSerPedida()) return false;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     const Xcb* x = Biblioteca();
     if (!x11 || !x) return false;
+    const auto id = static_cast<xcb_window_t>(janela.internalWinId());
+    if (id == 0) return false;
     xcb_connection_t* c = x11->connection();
-    const auto id = static_cast<xcb_window_t>(janela.winId());
     const xcb_window_t raiz = x->raizes(x->configuracao(c)).data->root;
     const xcb_atom_t pedido = Atomo(*x, c, "_NET_REQUEST_FRAME_EXTENTS");
     if (pedido == XCB_ATOM_NONE || !GestorAtende(*x, c, raiz, pedido)) return false;
@@ -115,8 +120,9 @@ std::optional<QMargins> MolduraPedida(QWidget& janela) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     const Xcb* x = Biblioteca();
     if (!x11 || !x) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(janela.internalWinId());
+    if (id == 0) return std::nullopt;
     xcb_connection_t* c = x11->connection();
-    const auto id = static_cast<xcb_window_t>(janela.winId());
     const xcb_atom_t extensoes = Atomo(*x, c, "_NET_FRAME_EXTENTS");
     // The window manager answers within a few milliseconds (openbox in about
     // 1.5), and the window maps only then: looked for every 100 us, a round
