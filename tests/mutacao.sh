@@ -208,6 +208,9 @@ falha "the factor's floor at a half" windows/lugar.cpp janelas \
 falha "scaled lengths truncated" windows/lugar.cpp janelas \
     'return fator == 1 ? pixels : qRound(pixels * fator);' \
     'return fator == 1 ? pixels : static_cast<int>(pixels * fator);'
+falha "a panel's work area left unheeded" windows/lugar.cpp '^smoke_painel_' \
+    'for (const auto sinal : {&QScreen::availableGeometryChanged, &QScreen::geometryChanged}) {' \
+    'for (const auto sinal : {&QScreen::geometryChanged}) {'
 falha "a hidden window forgets where it was" windows/lugar.cpp janelas \
     'if (evento->type() == QEvent::Hide) aoEsconder_ = janela_->geometry().topLeft();' \
     'if (evento->type() == QEvent::Hide) aoEsconder_.reset();'

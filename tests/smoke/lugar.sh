@@ -28,6 +28,11 @@
 #       The screen shrinks from the first size to the second (xrandr) under
 #       openbox while a name dialog is open, and again while the message box
 #       is: every window and dialog comes back inside the new work area.
+#   lugar.sh <path to velkaro> painel WxH FACTOR
+#       Under openbox, while a name dialog is open over the start window, a
+#       panel of another program comes to take the screen's lower part (a
+#       strut), and nothing else about the screen changes: every window and
+#       dialog comes back inside the smaller work area.
 #   lugar.sh <path to velkaro> ambientes
 #       A table of bus and runtime-folder environments (under openbox): the
 #       game starts, shows its start window and ends by "SAIR" with status 0,
@@ -43,7 +48,7 @@ unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=SCRIPTDIR/xvfb.sh
 . "$here/xvfb.sh"
 
-usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | encolhe WxH WxH FACTOR | voltas|destruida|sobre openbox|mutter | sem-barramento | ambientes"
+usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | encolhe WxH WxH FACTOR | painel WxH FACTOR | voltas|destruida|sobre openbox|mutter | sem-barramento | ambientes"
 game=${1:?$usage}
 mode=${2:?$usage}
 [ -x "$game" ] || {
@@ -51,7 +56,7 @@ mode=${2:?$usage}
     exit 1
 }
 case $mode in
-ecra | encolhe) wm=${LUGAR_WM:-openbox} ;;
+ecra | encolhe | painel) wm=${LUGAR_WM:-openbox} ;;
 voltas | destruida | sobre) wm=${3:?$usage} ;;
 sem-barramento | ambientes) wm=openbox ;;
 *)
@@ -59,7 +64,7 @@ sem-barramento | ambientes) wm=openbox ;;
     exit 1
     ;;
 esac
-for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop xrdb xrandr dbus-daemon "$wm"; do
+for tool in Xvfb xauth xdotool xwininfo xdpyinfo xprop xmessage xrdb xrandr dbus-daemon "$wm"; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (Debian packages xvfb xauth xdotool x11-utils x11-xserver-utils dbus-daemon openbox mutter)" >&2
         exit 1
@@ -69,7 +74,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
 failure_file=$PWD/lugar-failure-$mode-${3:-}.png
 rm -f "$failure_file"
-xvfb_pid='' bus_pid='' wm_pid='' game_pid=''
+xvfb_pid='' bus_pid='' wm_pid='' game_pid='' panel_pid=''
 game_env=() game_unset=()
 step=start-up
 factor=1
@@ -85,6 +90,10 @@ stop_game() {
 # stop_desktop: the window manager, the session bus and the server, in that order.
 stop_desktop() {
     stop_game
+    if [ -n "$panel_pid" ]; then
+        kill "$panel_pid" 2>/dev/null || true
+        panel_pid=
+    fi
     if [ -n "$wm_pid" ]; then
         kill "$wm_pid" 2>/dev/null || true
         wait "$wm_pid" 2>/dev/null || true
@@ -717,6 +726,53 @@ shrink() { # shrink FROM TO FACTOR
     expect_exit
 }
 
+# --- a panel takes part of the screen ---------------------------------------
+# add_panel HEIGHT: a window of another program along the screen's foot
+# reserves HEIGHT pixels there, as a desktop's panel does; the screen itself
+# stays as it is, and the window manager states the smaller work area.
+add_panel() {
+    local h=$1 sw sh wid end=$((SECONDS + 10)) wa
+    read -r sw sh <<<"$(xdpyinfo | sed -n 's/.*dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')"
+    xmessage -geometry "${sw}x${h}+0+$((sh - h))" painel >/dev/null 2>&1 &
+    panel_pid=$!
+    wid=$(timeout 10 xdotool search --sync --onlyvisible --classname xmessage 2>/dev/null | head -n 1) ||
+        fail "the panel did not appear"
+    xprop -id "$wid" -f _NET_WM_STRUT_PARTIAL 32c \
+        -set _NET_WM_STRUT_PARTIAL "0, 0, 0, $h, 0, 0, 0, 0, 0, 0, 0, $((sw - 1))" ||
+        fail "cannot give the panel its strut"
+    while :; do
+        wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+        read -r area_x area_y area_w area_h <<<"$wa"
+        [ $((area_y + area_h)) -le $((sh - h)) ] && break
+        [ "$SECONDS" -lt "$end" ] || fail "the work area did not leave out the panel"
+        sleep 0.05
+    done
+    echo "  a panel ${h} pixels high at the foot: work area ${area_w}x${area_h}+${area_x}+${area_y}"
+}
+
+panel() { # panel SIZE FACTOR
+    local inicio dlg name="painel-$1@$2" sh=${1#*x}
+    step="$name start-up"
+    start_game "$2"
+    echo "$1 at $2:"
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+    step="$name name dialog"
+    click "$inicio" 144 104 169 41 '"JOGAR"'
+    dlg=$(wait_new VELKARO "the name dialog A") || exit 1
+    saw "$dlg"
+    step="$name panel"
+    add_panel $((sh * 2 / 5))
+    every_inside "under a panel at the foot"
+    shot "$name"
+    answer "$dlg"
+    dlg=$(wait_new VELKARO "the name dialog B") || exit 1
+    saw "$dlg"
+    answer "$dlg"
+    wait_new VELKARO "the game window" >/dev/null || exit 1
+    every_inside "the game window shown under the panel"
+}
+
 # --- bus and runtime-folder environments -------------------------------------
 # Each row: a name, then what the game's environment gets: VAR=VALUE, or -u VAR
 # to leave it unset. $W stands for a folder of the row's own, which holds a
@@ -903,6 +959,11 @@ elif [ "$mode" = encolhe ]; then
     [[ $5 == dpi* ]] && desktop_dpi=${5#dpi}
     start_desktop "$3"
     shrink "$3" "$4" "$5"
+elif [ "$mode" = painel ]; then
+    [ $# -eq 4 ] || fail "$usage"
+    step="desktop $3"
+    start_desktop "$3"
+    panel "$3" "$4"
 else
     start_desktop 1280x1024
     echo "$wm:"
