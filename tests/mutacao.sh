@@ -208,6 +208,8 @@ falha "the factor's floor at a half" windows/lugar.cpp janelas \
 falha "scaled lengths truncated" windows/lugar.cpp janelas \
     'return fator == 1 ? pixels : qRound(pixels * fator);' \
     'return fator == 1 ? pixels : static_cast<int>(pixels * fator);'
+falha "the first window maps before its frame is known" windows/moldura.cpp '^smoke_lugar_' \
+    'return QGuiApplication::platformName() == QLatin1String("xcb");' 'return false;'
 falha "a panel's work area left unheeded" windows/lugar.cpp '^smoke_painel_' \
     'for (const auto sinal : {&QScreen::availableGeometryChanged, &QScreen::geometryChanged}) {' \
     'for (const auto sinal : {&QScreen::geometryChanged}) {'

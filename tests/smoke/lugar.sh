@@ -7,8 +7,10 @@
 #       One screen, under openbox (mutter with LUGAR_WM=mutter), at each scale
 #       factor: the frame of every window and dialog, and every button, lies
 #       inside the work area; at factor 1 on 1280x1024 each window is where its
-#       layout puts it. A FACTOR is a QT_SCALE_FACTOR, or dpiN for the
-#       desktop's way, Xft.dpi: N in the X resources and no QT_SCALE_FACTOR.
+#       layout puts it; the start window's frame keeps the size it was mapped
+#       at (laid out for its frame first). A FACTOR is a QT_SCALE_FACTOR, or
+#       dpiN for the desktop's way, Xft.dpi: N in the X resources and no
+#       QT_SCALE_FACTOR.
 #   lugar.sh <path to velkaro> voltas openbox|mutter
 #       Windows hidden and shown again, four trips each, come back where they
 #       were; one the user dragged comes back where it was left.
@@ -74,7 +76,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
 failure_file=$PWD/lugar-failure-$mode-${3:-}.png
 rm -f "$failure_file"
-xvfb_pid='' bus_pid='' wm_pid='' game_pid='' panel_pid=''
+xvfb_pid='' bus_pid='' wm_pid='' game_pid='' panel_pid='' xev_pid=''
 game_env=() game_unset=()
 step=start-up
 factor=1
@@ -90,6 +92,7 @@ stop_game() {
 # stop_desktop: the window manager, the session bus and the server, in that order.
 stop_desktop() {
     stop_game
+    stop_watching
     if [ -n "$panel_pid" ]; then
         kill "$panel_pid" 2>/dev/null || true
         panel_pid=
@@ -400,6 +403,53 @@ checked() {
     printf -v "$1" %s "$wid"
 }
 
+# watch_frames: from now on, what X says of the windows on the root: the
+# frames the window manager makes, maps and resizes. Ready once xev has
+# reported a property set on the root after it started.
+watch_frames() {
+    local end=$((SECONDS + 10))
+    xev -root -event substructure -event property >"$work/xev.log" 2>&1 &
+    xev_pid=$!
+    while ! grep -q _VELKARO_OUVIR "$work/xev.log" 2>/dev/null; do
+        xprop -root -f _VELKARO_OUVIR 8s -set _VELKARO_OUVIR sim || fail "cannot set a property on the root"
+        [ "$SECONDS" -lt "$end" ] || fail "xev did not start watching the root"
+        sleep 0.05
+    done
+}
+stop_watching() {
+    if [ -n "$xev_pid" ]; then
+        kill "$xev_pid" 2>/dev/null || true
+        wait "$xev_pid" 2>/dev/null || true
+        xev_pid=
+    fi
+}
+
+# expect_mapped_once WID WHAT: the frame the window manager put WID in kept
+# the size it was mapped at: the window was laid out for its frame before it
+# mapped, not laid out again once the frame was known.
+expect_mapped_once() {
+    local sizes
+    # Each event's own window is the last one its record names.
+    sizes=$(awk -v id="$(printf '0x%x' "$1")" '
+        BEGIN { RS = "" }
+        {
+            rest = $0; w = ""
+            while (match(rest, /window 0x[0-9a-f]+/)) { w = substr(rest, RSTART + 7, RLENGTH - 7); rest = substr(rest, RSTART + RLENGTH) }
+            if (match($0, /width [0-9]+, height [0-9]+/)) size = substr($0, RSTART, RLENGTH); else size = ""
+        }
+        /^ReparentNotify/ && w == id { match($0, /parent 0x[0-9a-f]+/); frame = substr($0, RSTART + 7, RLENGTH - 7) }
+        /^(CreateNotify|ConfigureNotify)/ && size != "" {
+            if (mapped && w == frame) print size
+            else sizes[w] = size
+        }
+        /^MapNotify/ && frame != "" && w == frame && !mapped { mapped = 1; print sizes[frame] }
+        ' "$work/xev.log" | uniq)
+    [ -n "$sizes" ] || fail "X said nothing of the frame of $2 being mapped"
+    [ "$(wc -l <<<"$sizes")" -eq 1 ] ||
+        fail "$2 was laid out again after it mapped; its frame, in turn: $(tr '\n' ';' <<<"$sizes")"
+    echo "  $2: mapped once, frame $sizes"
+}
+
 # --- every window and dialog on a screen at a scale factor -------------------
 # One pass: start window, rules, the two name dialogs, the game window, the
 # message of a match without plays, the statistics; SAIR.
@@ -407,9 +457,16 @@ visit_all() { # visit_all SIZE FACTOR
     local name="$1@$2" inicio ins jogo dlg form1 layout=0
     [ "$1 $2" = "1280x1024 1" ] && layout=1
     step="$name start window"
+    # mutter gives a frame its invisible borders after mapping it: only
+    # openbox's frames tell whether the window was laid out again.
+    [ "$wm" = openbox ] && watch_frames
     start_game "$2"
     echo "$name:"
     checked inicio VELKARO "start window" "$name-inicio" 263 158
+    if [ "$wm" = openbox ]; then
+        expect_mapped_once "$inicio" "start window"
+        stop_watching
+    fi
     expect_buttons "$inicio" "start window"
     step="$name rules window"
     click "$inicio" 144 152 169 41 '"REGRAS / INSTRUÇÕES"'
