@@ -210,6 +210,9 @@ falha "scaled lengths truncated" windows/lugar.cpp janelas \
     'return fator == 1 ? pixels : static_cast<int>(pixels * fator);'
 falha "the first window maps before its frame is known" windows/moldura.cpp '^smoke_lugar_' \
     'return QGuiApplication::platformName() == QLatin1String("xcb");' 'return false;'
+falha "the first window never waits for its frame" windows/lugar.cpp '^smoke_lugar_' \
+    'if (molduraPedida_ && !MolduraConta(*janela_, janela_->geometry(), posicaoManual_)) {' \
+    'if (molduraPedida_) {'
 falha "a panel's work area left unheeded" windows/lugar.cpp '^smoke_painel_' \
     'for (const auto sinal : {&QScreen::availableGeometryChanged, &QScreen::geometryChanged}) {' \
     'for (const auto sinal : {&QScreen::geometryChanged}) {'

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "moldura.h"
@@ -303,6 +304,33 @@ std::optional<QRect> SobreAJanela(const QSize& cliente, const QWidget& outra) {
     return DentroDaArea(lugar, moldura, EcraDe(*EcraDaJanela(outra, sobre)));
 }
 
+namespace {
+
+// More than any window manager's frame on any side, in logical pixels (title
+// bars are 20 to 80 at the scales desktops use).
+constexpr QMargins MolduraMaior(128, 128, 128, 128);
+
+// Whether the frame, not known yet, could change the factor, or where a window
+// at this client rectangle is put. The factor only falls, and the room inside
+// the area only shrinks, as a frame grows: where no frame and MolduraMaior
+// give the same, so does every frame between.
+bool MolduraConta(const QWidget& janela, const QRect& cliente, bool colocada) {
+    const auto& v = vigia();
+    const QScreen* daJanela = EcraDaJanela(janela, cliente);
+    for (const QScreen* ecra :
+         std::initializer_list<const QScreen*>{QGuiApplication::primaryScreen(), daJanela}) {
+        if (!ecra) continue;
+        const Ecra e = EcraDe(*ecra);
+        if (FatorQueCabe(v.clientes, {}, e) != FatorQueCabe(v.clientes, MolduraMaior, e))
+            return true;
+    }
+    if (!colocada || !daJanela) return false;
+    const Ecra e = EcraDe(*daJanela);
+    return DentroDaArea(cliente, {}, e) != DentroDaArea(cliente, MolduraMaior, e);
+}
+
+}  // namespace
+
 GuardaDoLugar::GuardaDoLugar(QWidget* janela, bool posicaoManual)
     : QObject(janela), janela_(janela), posicaoManual_(posicaoManual) {
     if (!PlataformaColocaAsJanelas()) janela_->installEventFilter(this);
@@ -351,24 +379,35 @@ bool GuardaDoLugar::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
 }
 
+// Waits for the window manager's answer to the frame asked for, and chooses
+// the factor with it.
+void GuardaDoLugar::SaberMoldura() {
+    aPedirMoldura_ = true;
+    if (const std::optional<QMargins> m = MolduraPedida(*janela_)) {
+        const qreal f = janela_->devicePixelRatioF();
+        vigia().margens = QMargins(Logico(m->left(), f), Logico(m->top(), f), Logico(m->right(), f),
+                                   Logico(m->bottom(), f));
+        Reavaliar();
+    }
+    aPedirMoldura_ = false;
+}
+
 // Sent before the native window maps. Some window managers move a window that
 // comes back (mutter by its title bar's height), so the place it had is set
 // again every time; its size is the one it has now, at the windows' factor.
 void GuardaDoLugar::AoMostrar() {
     // The first window the program shows: its frame, and with it the factor,
     // is asked of the window manager before it maps, so that it maps once, at
-    // its final place and size.
+    // its final place and size. Where no frame could change either, it maps
+    // without waiting for the answer.
+    semEsperar_.reset();
     if (vigia().margens.isNull() && !aoEsconder_) {
-        aPedirMoldura_ = true;
         if (!molduraPedida_) PedirMoldura();
-        if (const std::optional<QMargins> m =
-                molduraPedida_ ? MolduraPedida(*janela_) : std::nullopt) {
-            const qreal f = janela_->devicePixelRatioF();
-            vigia().margens = QMargins(Logico(m->left(), f), Logico(m->top(), f),
-                                       Logico(m->right(), f), Logico(m->bottom(), f));
-            Reavaliar();
+        if (molduraPedida_ && !MolduraConta(*janela_, janela_->geometry(), posicaoManual_)) {
+            semEsperar_ = janela_->geometry();
+        } else if (molduraPedida_) {
+            SaberMoldura();
         }
-        aPedirMoldura_ = false;
     }
     molduraPedida_ = false;
     std::optional<QRect> lugar;
@@ -395,6 +434,11 @@ void GuardaDoLugar::AoMostrar() {
 void GuardaDoLugar::AoMostrarNativa() {
     QWindow* nativa = janela_->windowHandle();
     const QRect dada = nativa->geometry();
+    // A place asked on the command line, where the frame not waited for may
+    // count after all.
+    if (const auto vista = std::exchange(semEsperar_, std::nullopt);
+        vista && dada != *vista && vigia().margens.isNull() && MolduraConta(*janela_, dada, true))
+        SaberMoldura();
     const QRect dentro = Conter(dada, vigia().margens);
     if (dentro != dada) nativa->setGeometry(dentro);
 }

@@ -98,6 +98,7 @@ protected:
 
 private:
     void AoMostrar();
+    void SaberMoldura();
     void AoMostrarNativa();
     void AoExpor();
     QRect Conter(const QRect& cliente, const QMargins& moldura) const;
@@ -115,6 +116,9 @@ private:
     QSize tamanhoPedido_;         // the size it was shown at
     bool aPedirMoldura_ = false;  // first shown, and its frame asked for
     bool molduraPedida_ = false;  // asked for, the answer not read yet
+    // First shown at this place, its frame asked for and not waited for: no
+    // frame could change its factor or place there.
+    std::optional<QRect> semEsperar_;
 };
 
 }  // namespace velkaro::janelas

@@ -7,8 +7,8 @@
 #       One screen, under openbox (mutter with LUGAR_WM=mutter), at each scale
 #       factor: the frame of every window and dialog, and every button, lies
 #       inside the work area; at factor 1 on 1280x1024 each window is where its
-#       layout puts it; the start window's frame keeps the size it was mapped
-#       at (laid out for its frame first). A FACTOR is a QT_SCALE_FACTOR, or
+#       layout puts it; the start window's frame keeps the place and size it
+#       was mapped at (laid out for its frame first). A FACTOR is a QT_SCALE_FACTOR, or
 #       dpiN for the desktop's way, Xft.dpi: N in the X resources and no
 #       QT_SCALE_FACTOR.
 #   lugar.sh <path to velkaro> voltas openbox|mutter
@@ -425,8 +425,8 @@ stop_watching() {
 }
 
 # expect_mapped_once WID WHAT: the frame the window manager put WID in kept
-# the size it was mapped at: the window was laid out for its frame before it
-# mapped, not laid out again once the frame was known.
+# the place and size it was mapped at: the window was laid out and placed for
+# its frame before it mapped, not again once the frame was known.
 expect_mapped_once() {
     local sizes
     # Each event's own window is the last one its record names.
@@ -435,7 +435,7 @@ expect_mapped_once() {
         {
             rest = $0; w = ""
             while (match(rest, /window 0x[0-9a-f]+/)) { w = substr(rest, RSTART + 7, RLENGTH - 7); rest = substr(rest, RSTART + RLENGTH) }
-            if (match($0, /width [0-9]+, height [0-9]+/)) size = substr($0, RSTART, RLENGTH); else size = ""
+            if (match($0, /\(-?[0-9]+,-?[0-9]+\), width [0-9]+, height [0-9]+/)) size = substr($0, RSTART, RLENGTH); else size = ""
         }
         /^ReparentNotify/ && w == id { match($0, /parent 0x[0-9a-f]+/); frame = substr($0, RSTART + 7, RLENGTH - 7) }
         /^(CreateNotify|ConfigureNotify)/ && size != "" {
@@ -446,7 +446,7 @@ expect_mapped_once() {
         ' "$work/xev.log" | uniq)
     [ -n "$sizes" ] || fail "X said nothing of the frame of $2 being mapped"
     [ "$(wc -l <<<"$sizes")" -eq 1 ] ||
-        fail "$2 was laid out again after it mapped; its frame, in turn: $(tr '\n' ';' <<<"$sizes")"
+        fail "$2 was laid out or placed again after it mapped; its frame, in turn: $(tr '\n' ';' <<<"$sizes")"
     echo "  $2: mapped once, frame $sizes"
 }
 
