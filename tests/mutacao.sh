@@ -213,6 +213,8 @@ falha "the first window maps before its frame is known" windows/moldura.cpp '^sm
 falha "the first window never waits for its frame" windows/lugar.cpp '^smoke_lugar_' \
     'if (molduraPedida_ && !MolduraConta(*janela_, janela_->geometry(), posicaoManual_)) {' \
     'if (molduraPedida_) {'
+falha "where the first window goes never counts its frame" windows/lugar.cpp '^smoke_lugar_linha$' \
+    'return DentroDaArea(cliente, {}, e) != DentroDaArea(cliente, MolduraMaior, e);' 'return false;'
 falha "a panel's work area left unheeded" windows/lugar.cpp '^smoke_painel_' \
     'for (const auto sinal : {&QScreen::availableGeometryChanged, &QScreen::geometryChanged}) {' \
     'for (const auto sinal : {&QScreen::geometryChanged}) {'

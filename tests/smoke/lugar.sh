@@ -35,6 +35,10 @@
 #       panel of another program comes to take the screen's lower part (a
 #       strut), and nothing else about the screen changes: every window and
 #       dialog comes back inside the smaller work area.
+#   lugar.sh <path to velkaro> linha
+#       Under openbox, the start window asked by -qwindowgeometry -0-0 to the
+#       screen's bottom-right corner, where its frame's edges would be off the
+#       screen: it maps once, its whole frame inside the work area.
 #   lugar.sh <path to velkaro> ambientes
 #       A table of bus and runtime-folder environments (under openbox): the
 #       game starts, shows its start window and ends by "SAIR" with status 0,
@@ -50,7 +54,7 @@ unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=SCRIPTDIR/xvfb.sh
 . "$here/xvfb.sh"
 
-usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | encolhe WxH WxH FACTOR | painel WxH FACTOR | voltas|destruida|sobre openbox|mutter | sem-barramento | ambientes"
+usage="usage: lugar.sh <path to velkaro> ecra WxH FACTOR... | encolhe WxH WxH FACTOR | painel WxH FACTOR | voltas|destruida|sobre openbox|mutter | sem-barramento | ambientes | linha"
 game=${1:?$usage}
 mode=${2:?$usage}
 [ -x "$game" ] || {
@@ -60,7 +64,7 @@ mode=${2:?$usage}
 case $mode in
 ecra | encolhe | painel) wm=${LUGAR_WM:-openbox} ;;
 voltas | destruida | sobre) wm=${3:?$usage} ;;
-sem-barramento | ambientes) wm=openbox ;;
+sem-barramento | ambientes | linha) wm=openbox ;;
 *)
     echo "FAIL: $usage" >&2
     exit 1
@@ -77,7 +81,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/velkaro-lugar.XXXXXX")
 failure_file=$PWD/lugar-failure-$mode-${3:-}.png
 rm -f "$failure_file"
 xvfb_pid='' bus_pid='' wm_pid='' game_pid='' panel_pid='' xev_pid=''
-game_env=() game_unset=()
+game_env=() game_unset=() game_args=()
 step=start-up
 factor=1
 
@@ -186,7 +190,7 @@ start_game() { # start_game FACTOR: a QT_SCALE_FACTOR, or dpiN for Xft.dpi: N
     env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
         QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" ${game_env[@]+"${game_env[@]}"} \
         LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-        ${game_unset[@]+env "${game_unset[@]}"} "$game" >"$work/game.log" 2>&1 &
+        ${game_unset[@]+env "${game_unset[@]}"} "$game" ${game_args[@]+"${game_args[@]}"} >"$work/game.log" 2>&1 &
     game_pid=$!
     seen=" "
 }
@@ -830,6 +834,25 @@ panel() { # panel SIZE FACTOR
     every_inside "the game window shown under the panel"
 }
 
+# --- a place asked on the command line ---------------------------------------
+corner() {
+    local inicio
+    step="-qwindowgeometry -0-0"
+    watch_frames
+    game_args=(-qwindowgeometry -0-0)
+    start_game 1
+    inicio=$(wait_new VELKARO "the start window") || exit 1
+    saw "$inicio"
+    expect_inside "$inicio" "start window asked at -0-0"
+    expect_mapped_once "$inicio" "start window asked at -0-0"
+    stop_watching
+    shot "linha-canto"
+    game_args=()
+    step="SAIR"
+    click "$inicio" 144 200 169 41 '"SAIR"'
+    expect_exit
+}
+
 # --- bus and runtime-folder environments -------------------------------------
 # Each row: a name, then what the game's environment gets: VAR=VALUE, or -u VAR
 # to leave it unset. $W stands for a folder of the row's own, which holds a
@@ -1030,6 +1053,7 @@ else
     sobre) over ;;
     sem-barramento) no_bus ;;
     ambientes) environments_table ;;
+    linha) corner ;;
     esac
 fi
 echo "PASS"
