@@ -141,6 +141,14 @@ fail() {
     exit 1
 }
 
+# read_work_area: area_x area_y area_w area_h from the work area the window
+# manager states (_NET_WORKAREA); unset, all empty.
+read_work_area() {
+    local wa
+    wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p') || wa=
+    read -r area_x area_y area_w area_h <<<"$wa"
+}
+
 # start_desktop WxH: server, session bus and window manager, which is ready
 # once it has claimed the screen (_NET_SUPPORTING_WM_CHECK on the root).
 start_desktop() {
@@ -169,10 +177,8 @@ start_desktop() {
         sleep 0.1
     done
     # The work area is what the program keeps its windows in.
-    local wa
-    wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p') || wa=
-    [ -n "$wa" ] || wa="0 0 ${1%x*} ${1#*x}"
-    read -r area_x area_y area_w area_h <<<"$wa"
+    read_work_area
+    [ -n "$area_h" ] || read -r area_x area_y area_w area_h <<<"0 0 ${1%x*} ${1#*x}"
 }
 
 start_game() { # start_game FACTOR: a QT_SCALE_FACTOR, or dpiN for Xft.dpi: N
@@ -721,15 +727,14 @@ no_bus() {
 # set_screen WxH: Xvfb's one output takes a mode of that size (made the first
 # time), and the window manager states the new work area.
 set_screen() {
-    local w=${1%x*} h=${1#*x} end=$((SECONDS + 10)) wa
+    local w=${1%x*} h=${1#*x} end=$((SECONDS + 10))
     if ! xrandr | grep -q "^ *$1 "; then
         xrandr --newmode "$1" 60 "$w" $((w + 1)) $((w + 2)) $((w + 3)) "$h" $((h + 1)) $((h + 2)) $((h + 3)) &&
             xrandr --addmode screen "$1" || fail "xrandr cannot make a mode $1"
     fi
     xrandr --output screen --mode "$1" --fb "$1" || fail "xrandr cannot set the screen to $1"
     while :; do
-        wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
-        read -r area_x area_y area_w area_h <<<"$wa"
+        read_work_area
         [ $((area_x + area_w)) -le "$w" ] && [ $((area_y + area_h)) -le "$h" ] && break
         [ "$SECONDS" -lt "$end" ] || fail "the work area did not follow the screen to $1"
         sleep 0.05
@@ -759,17 +764,24 @@ shrunk_under() {
     answer "$1"
 }
 
-shrink() { # shrink FROM TO FACTOR
-    local inicio jogo dlg name="$1-$2@$3"
-    step="$name start-up"
-    start_game "$3"
-    echo "$1 to $2 at $3:"
+# to_name_dialog NAME FACTOR: the game started at FACTOR, "JOGAR" clicked on
+# its start window; sets the caller's inicio and dlg to the start window and
+# the first name dialog.
+to_name_dialog() {
+    step="$1 start-up"
+    start_game "$2"
     inicio=$(wait_new VELKARO "the start window") || exit 1
     saw "$inicio"
-    step="$name name dialog"
+    step="$1 name dialog"
     click "$inicio" 144 104 169 41 '"JOGAR"'
     dlg=$(wait_new VELKARO "the name dialog A") || exit 1
     saw "$dlg"
+}
+
+shrink() { # shrink FROM TO FACTOR
+    local inicio jogo dlg name="$1-$2@$3"
+    echo "$1 to $2 at $3:"
+    to_name_dialog "$name" "$3"
     shrunk_under "$dlg" "$2" "the name dialog" "$name-dialogo" "$1"
     dlg=$(wait_new VELKARO "the name dialog B") || exit 1
     saw "$dlg"
@@ -792,7 +804,7 @@ shrink() { # shrink FROM TO FACTOR
 # reserves HEIGHT pixels there, as a desktop's panel does; the screen itself
 # stays as it is, and the window manager states the smaller work area.
 add_panel() {
-    local h=$1 sw sh wid end=$((SECONDS + 10)) wa
+    local h=$1 sw sh wid end=$((SECONDS + 10))
     read -r sw sh <<<"$(xdpyinfo | sed -n 's/.*dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')"
     xmessage -geometry "${sw}x${h}+0+$((sh - h))" painel >/dev/null 2>&1 &
     panel_pid=$!
@@ -802,8 +814,7 @@ add_panel() {
         -set _NET_WM_STRUT_PARTIAL "0, 0, 0, $h, 0, 0, 0, 0, 0, 0, 0, $((sw - 1))" ||
         fail "cannot give the panel its strut"
     while :; do
-        wa=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
-        read -r area_x area_y area_w area_h <<<"$wa"
+        read_work_area
         [ $((area_y + area_h)) -le $((sh - h)) ] && break
         [ "$SECONDS" -lt "$end" ] || fail "the work area did not leave out the panel"
         sleep 0.05
@@ -813,15 +824,8 @@ add_panel() {
 
 panel() { # panel SIZE FACTOR
     local inicio dlg name="painel-$1@$2" sh=${1#*x}
-    step="$name start-up"
-    start_game "$2"
     echo "$1 at $2:"
-    inicio=$(wait_new VELKARO "the start window") || exit 1
-    saw "$inicio"
-    step="$name name dialog"
-    click "$inicio" 144 104 169 41 '"JOGAR"'
-    dlg=$(wait_new VELKARO "the name dialog A") || exit 1
-    saw "$dlg"
+    to_name_dialog "$name" "$2"
     step="$name panel"
     add_panel $((sh * 2 / 5))
     every_inside "under a panel at the foot"
