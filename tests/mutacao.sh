@@ -211,8 +211,7 @@ falha "scaled lengths truncated" windows/lugar.cpp janelas \
 falha "the first window maps before its frame is known" windows/moldura.cpp '^smoke_lugar_' \
     'return QGuiApplication::platformName() == QLatin1String("xcb");' 'return false;'
 falha "the first window never waits for its frame" windows/lugar.cpp '^smoke_lugar_' \
-    'if (molduraPedida_ && !MolduraConta(*janela_, janela_->geometry(), posicaoManual_)) {' \
-    'if (molduraPedida_) {'
+    'if (MolduraConta(*janela_, janela_->geometry(), posicaoManual_)) {' 'if (false) {'
 falha "where the first window goes never counts its frame" windows/lugar.cpp '^smoke_lugar_linha$' \
     'return DentroDaArea(cliente, {}, e) != DentroDaArea(cliente, MolduraMaior, e);' 'return false;'
 falha "a panel's work area left unheeded" windows/lugar.cpp '^smoke_painel_' \

@@ -317,8 +317,9 @@ constexpr QMargins MolduraMaior(128, 128, 128, 128);
 bool MolduraConta(const QWidget& janela, const QRect& cliente, bool colocada) {
     const auto& v = vigia();
     const QScreen* daJanela = EcraDaJanela(janela, cliente);
-    for (const QScreen* ecra :
-         std::initializer_list<const QScreen*>{QGuiApplication::primaryScreen(), daJanela}) {
+    const QScreen* primario = QGuiApplication::primaryScreen();
+    for (const QScreen* ecra : std::initializer_list<const QScreen*>{
+             primario, daJanela != primario ? daJanela : nullptr}) {
         if (!ecra) continue;
         const Ecra e = EcraDe(*ecra);
         if (FatorQueCabe(v.clientes, {}, e) != FatorQueCabe(v.clientes, MolduraMaior, e))
@@ -403,10 +404,12 @@ void GuardaDoLugar::AoMostrar() {
     semEsperar_.reset();
     if (vigia().margens.isNull() && !aoEsconder_) {
         if (!molduraPedida_) PedirMoldura();
-        if (molduraPedida_ && !MolduraConta(*janela_, janela_->geometry(), posicaoManual_)) {
-            semEsperar_ = janela_->geometry();
-        } else if (molduraPedida_) {
-            SaberMoldura();
+        if (molduraPedida_) {
+            if (MolduraConta(*janela_, janela_->geometry(), posicaoManual_)) {
+                SaberMoldura();
+            } else {
+                semEsperar_ = janela_->geometry();
+            }
         }
     }
     molduraPedida_ = false;
