@@ -185,6 +185,12 @@ falha "result boxes can be typed in" windows/controlos.cpp janelas \
     $'    t->setReadOnly(true);\n' ''
 falha "the layout's tab order backwards" windows/controlos.cpp janelas \
     'if (anterior) QWidget::setTabOrder(anterior, w);' 'if (anterior) QWidget::setTabOrder(w, anterior);'
+falha "a hidden box lays its text out in each new face" windows/controlos.cpp janelas \
+    'FontChange && !jaMostrada_' 'FontChange && false'
+falha "a box first shown keeps its text in an earlier face" windows/controlos.cpp janelas \
+    $'    jaMostrada_ = true;\n    AssentarFace();' '    jaMostrada_ = true;'
+falha "a hidden box drawn keeps its text in an earlier face" windows/controlos.cpp janelas \
+    $'    AssentarFace();\n    QLineEdit::paintEvent' '    QLineEdit::paintEvent'
 falha "a shown window keeps the focus where it was" windows/janela.cpp janelas \
     $'    if (!evento->spontaneous()) {\n        if (focoAoMostrar_' \
     $'    if ((false)) {\n        if (focoAoMostrar_'

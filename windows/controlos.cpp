@@ -141,14 +141,16 @@ QPushButton* Botao(Janela* janela, const Controlo& c) {
 
 QLineEdit* CaixaDeTexto(Janela* janela, const Controlo& c) {
     auto* t = new CaixaSoLeitura(janela);
-    Colocar(janela, t, c);
+    // Its state before its font: once the box has a font, each of these
+    // measures the font, which loads its face, though no window shows it yet.
     t->setReadOnly(true);
     t->setMaxLength(std::numeric_limits<int>::max());
     t->setAlignment((c.alinhamento == Alinhamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft) |
                     Qt::AlignVCenter);
     t->setFocusPolicy(c.paragemDeTab ? Qt::StrongFocus : Qt::ClickFocus);
-    Pintar(t, c.corTexto, c.corFundo, QPalette::Text, QPalette::Base);
     t->setText(c.legenda);
+    Colocar(janela, t, c);
+    Pintar(t, c.corTexto, c.corFundo, QPalette::Text, QPalette::Base);
     return t;
 }
 
@@ -179,6 +181,31 @@ void OrdemDeTabulacao(std::initializer_list<QWidget*> controlos) {
         anterior = w;
     }
 }
+
+// QLineEdit lays its text out again in each new font, which loads the face.
+// A box not shown yet does that when it is first shown or drawn: the game
+// window is built hidden at start-up, and its faces wait until it is shown.
+void CaixaSoLeitura::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::FontChange && !jaMostrada_) {
+        faceAdiada_ = true;
+        QWidget::changeEvent(evento);
+        return;
+    }
+    QLineEdit::changeEvent(evento);
+}
+
+void CaixaSoLeitura::showEvent(QShowEvent* evento) {
+    jaMostrada_ = true;
+    AssentarFace();
+    QLineEdit::showEvent(evento);
+}
+
+void CaixaSoLeitura::AssentarFace() {
+    if (!std::exchange(faceAdiada_, false)) return;
+    QEvent novaFace(QEvent::FontChange);
+    QLineEdit::changeEvent(&novaFace);
+}
+
 // Qt selects the whole text of a box that Tab reaches; a screen reader then
 // reads a selection instead of the value, and hears of it before it hears of
 // the focus. A read-only box keeps its caret at the start (where DefinirTexto
@@ -195,6 +222,7 @@ void CaixaSoLeitura::focusInEvent(QFocusEvent* evento) {
 }
 
 void CaixaSoLeitura::paintEvent(QPaintEvent* evento) {
+    AssentarFace();
     QLineEdit::paintEvent(evento);
     if (!hasFocus() && !AltoContraste()) return;
     QPainter pintor(this);

@@ -57,7 +57,8 @@ private:
 
 // The read-only text box of a window. Tab reaches it without selecting its
 // text, so that a screen reader reads its value, and it shows a ring while it
-// has the focus.
+// has the focus. Until it is first shown or drawn, its text waits to be laid
+// out in its font.
 class CaixaSoLeitura final : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -65,8 +66,16 @@ public:
     qreal LarguraUtil() const;
 
 protected:
+    void changeEvent(QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void AssentarFace();
+
+    bool jaMostrada_ = false;
+    bool faceAdiada_ = false;  // its text is still laid out in an earlier font
 };
 
 class Janela;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the windows show: the game window after scripted throws, the overflow
 // of player B's points, the statistics window, hostile player names, the
-// decimal separator, the real dialogs, layout spot checks, and what assistive
-// technologies are shown and told.
+// decimal separator, the real dialogs, layout spot checks, what assistive
+// technologies are shown and told, and the faces a hidden window waits with.
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -88,6 +88,8 @@ private slots:
     void eventosDeUmLancamento_data();
     void eventosDeUmLancamento();
     void textosCabem();
+    void caixasEsperamPelaFace_data();
+    void caixasEsperamPelaFace();
 };
 
 void TestJanelas::lancamentos_data() {
@@ -801,6 +803,33 @@ void TestJanelas::textosCabem() {
     const QLabel* label2 = ControloDe<QLabel>(Ins(), "Label2");
     QCOMPARE(label2->x() + label2->contentsRect().right(), Ins().width() - 1);
     QCOMPARE(label2->width(), 705);
+}
+
+// The game window is built hidden at start-up: its boxes lay their text out
+// in their own faces only once they are shown or drawn, and then in those.
+void TestJanelas::caixasEsperamPelaFace_data() {
+    QTest::addColumn<bool>("mostrar");
+    QTest::newRow("shown") << true;
+    QTest::newRow("drawn while hidden") << false;
+}
+
+void TestJanelas::caixasEsperamPelaFace() {
+    QFETCH(bool, mostrar);
+    const QLineEdit* pontos = ControloDe<QLineEdit>(Jogo(), "TxtPont");
+    // A box's caret is as tall as the line its text is laid out in.
+    const auto linha = [pontos] {
+        return pontos->inputMethodQuery(Qt::ImCursorRectangle).toRect().height() - 1;
+    };
+    const int daFace = QFontMetrics(pontos->font()).height();
+    QVERIFY(!Jogo().isVisible());
+    QVERIFY2(qAbs(linha() - daFace) > 1, qPrintable(QString("a line of %1 px").arg(linha())));
+    if (mostrar) {
+        QVERIFY(NovoJogo());
+    } else {
+        (void)Jogo().grab();
+    }
+    QVERIFY2(qAbs(linha() - daFace) <= 1,
+             qPrintable(QString("a line of %1 px in a face of %2").arg(linha()).arg(daFace)));
 }
 
 QTEST_MAIN(TestJanelas)
