@@ -124,6 +124,10 @@ falha "the message box guesses markup" windows/dialogos.cpp janelas \
     $'    caixa.setTextFormat(Qt::PlainText);\n' ''
 falha "Cancel in English" windows/dialogos.cpp janelas \
     'setCancelButtonText(QStringLiteral("Cancelar"))' 'setCancelButtonText(QStringLiteral("Cancel"))'
+falha "a prompt after another does not wait for the reader" windows/dialogos.cpp janelas \
+    'if (!QAccessible::isActive() || !desde.isValid()' 'if (true || !desde.isValid()'
+falha "activations handed on without a limit" windows/ativa.cpp janelas \
+    'if (++rajada.feitas > 8) return;' '++rajada.feitas;'
 falha "the handler's window is never noted" windows/manipulador.cpp janelas \
     $'    Atual() = janela;\n' ''
 falha "SAIR ends with a failure" windows/sair.cpp '^smoke_xvfb$' \
@@ -132,6 +136,10 @@ falha "the dice asked for are not the ones thrown" windows/partida_atual.cpp jan
     'return e.gerador ? *e.gerador : e.geradorDoSistema;' 'return e.geradorDoSistema;'
 falha "a fresh program keeps the last match" windows/estado.cpp janelas \
     $'    RecomecarPartida();\n' ''
+falha "a fresh program's first prompt waits for the last program's" windows/estado.cpp janelas \
+    $'    EsquecerUltimaPergunta();\n' ''
+falha "a fresh program inherits the activations handed on" windows/estado.cpp janelas \
+    $'    EsquecerCorrecoes();\n' ''
 falha "a window's load step never runs" windows/registo.cpp janelas \
     $'        janela->Carregar();\n' ''
 falha "the start window is not laid out again" windows/registo.cpp janelas \

@@ -32,6 +32,17 @@ QWidget* JanelaCerta(QWidget* ativada) {
     return visivel && visivel->isVisible() && visivel != ativada ? visivel : nullptr;
 }
 
+// The corrections made in the current second.
+struct Rajada {
+    QElapsedTimer desde;
+    int feitas = 0;
+};
+
+Rajada& Correcoes() {
+    static Rajada rajada;
+    return rajada;
+}
+
 void AoAtivar(QWindow* janela) {
     QWidget* ativada = janela ? DonaDe(janela) : nullptr;
     if (!ativada) return;
@@ -39,13 +50,12 @@ void AoAtivar(QWindow* janela) {
     if (!certa) return;
     // A window manager that insisted would make the two take turns for ever:
     // a few corrections a second at most.
-    static QElapsedTimer rajada;
-    static int nestaRajada = 0;
-    if (!rajada.isValid() || rajada.elapsed() > 1000) {
-        rajada.start();
-        nestaRajada = 0;
+    Rajada& rajada = Correcoes();
+    if (!rajada.desde.isValid() || rajada.desde.elapsed() > 1000) {
+        rajada.desde.start();
+        rajada.feitas = 0;
     }
-    if (++nestaRajada > 8) return;
+    if (++rajada.feitas > 8) return;
     certa->activateWindow();
 }
 
@@ -81,6 +91,10 @@ void SeguirJanelaVisivel() {
         return true;
     }();
     (void)ligado;
+}
+
+void EsquecerCorrecoes() {
+    Correcoes() = {};
 }
 
 }  // namespace velkaro::janelas

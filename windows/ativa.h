@@ -10,5 +10,7 @@ namespace velkaro::janelas {
 // From then on, an activation of a hidden window goes at once to the visible
 // window shown last, and one of a window under the open dialog to the dialog.
 void SeguirJanelaVisivel();
+// As at the start of a run: no activation has been handed on this second.
+void EsquecerCorrecoes();
 
 }  // namespace velkaro::janelas

@@ -94,6 +94,10 @@ QString CaixaDeEntrada(const QString& pergunta, const QString& titulo) {
     return dialogo.textValue();
 }
 
+void EsquecerUltimaPergunta() {
+    DesdeAUltimaPergunta().invalidate();
+}
+
 void CaixaDeMensagem(const QString& texto) {
     QWidget* pai = JanelaDosDialogos();
     const QString titulo = QStringLiteral("VELKARO");

@@ -15,5 +15,8 @@ QWidget* JanelaDosDialogos();
 QString CaixaDeEntrada(const QString& pergunta, const QString& titulo);
 // Modal message with one OK button, titled with the program's name.
 void CaixaDeMensagem(const QString& texto);
+// As at the start of a run: no prompt has closed yet, so the next one does
+// not wait for a screen reader.
+void EsquecerUltimaPergunta();
 
 }  // namespace velkaro::janelas

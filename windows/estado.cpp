@@ -5,6 +5,8 @@
 #include <QIcon>
 
 #include "arranque.h"
+#include "ativa.h"
+#include "dialogos.h"
 #include "esquema.h"
 #include "guiao.h"
 #include "lugar.h"
@@ -27,6 +29,8 @@ void RecomecarParaTestes() {
     RecomecarPartida();
     EsquecerNomesDitos();
     Guiao::Recomecar();
+    EsquecerUltimaPergunta();
+    EsquecerCorrecoes();
     DefinirAltoContraste(std::nullopt);
     DefinirFimDoPrograma(nullptr);
     QApplication::setWindowIcon(QIcon());

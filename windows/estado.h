@@ -12,6 +12,8 @@
 // | the window whose handler runs                  | `manipulador`   | EsquecerManipulador       |
 // | what SAIR does (a recorder, in tests)          | `sair`          | DefinirFimDoPrograma      |
 // | the dialogs' scripted answers and requests     | `guiao`         | Guiao::Recomecar          |
+// | when the last prompt closed                    | `dialogos`      | EsquecerUltimaPergunta    |
+// | the activations handed on this second          | `ativa`         | EsquecerCorrecoes         |
 // | the screens watched, the windows' factor, the  | `lugar`         | EsquecerLugares           |
 // |   frame last seen                              |                 |                           |
 // | the names said last                            | `nomes`         | EsquecerNomesDitos        |
@@ -23,8 +25,8 @@
 // message handler and what it holds back at start-up (`ecra`), the filter of
 // destroyed windows (`destruidas`), the accessibility factory and the filter
 // of one warning of Qt's bridge (`acessibilidade`), the filter of stale focus
-// events and the hand-over of activations to a window on the screen, with its
-// rate (`ativa`), and the Wayland shell of the dialogs (`modal`).
+// events and the hand-over of activations to a window on the screen
+// (`ativa`), and the Wayland shell of the dialogs (`modal`).
 #pragma once
 
 namespace velkaro::janelas {

@@ -2,7 +2,8 @@
 // What a screen reader or a keyboard user meets: the text of every box at
 // every offset, what Tab to a box reports, the labels of the boxes, the
 // statistics said once, where the focus is when a window is shown, the
-// dialogs' modal state, and readable colours in every colour scheme.
+// dialogs' modal state and the pause between them, the activations handed on,
+// and readable colours in every colour scheme.
 #include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
@@ -15,6 +16,8 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyle>
+#include <QTimer>
+#include <functional>
 
 #include "apoio.h"
 #include "esquema.h"
@@ -79,6 +82,45 @@ QPalette Esquema(const QString& nome) {
     return p;
 }
 
+#ifdef VELKARO_PLATAFORMA_PRIVADA
+// The window manager's activation of a window, as it arrives, late.
+void AtivarTarde(QWidget& janela) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    QWindowSystemInterface::handleFocusWindowChanged(janela.windowHandle(),
+                                                    Qt::ActiveWindowFocusReason);
+#else
+    QWindowSystemInterface::handleWindowActivated(janela.windowHandle(),
+                                                 Qt::ActiveWindowFocusReason);
+#endif
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+#endif
+
+// Whether a name prompt waited for the screen reader before it was shown: a
+// prompt that waits exists, hidden, while events run. Runs `clique`, and
+// answers each prompt at once.
+QList<bool> PerguntasQueEsperaram(const std::function<void()>& clique) {
+    QList<bool> esperaram;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            if (!d || d->isVisible() || d->property("vista").toBool()) continue;
+            d->setProperty("vista", true);
+            esperaram << true;
+        }
+    });
+    vigia.start(1);
+    ComDialogos(
+        [&](QWidget* d) {
+            if (!d->property("vista").toBool()) esperaram << false;
+            d->setProperty("vista", true);
+            static_cast<QDialog*>(d)->accept();
+        },
+        clique);
+    return esperaram;
+}
+
 }  // namespace
 
 class TestAcessibilidade : public QObject {
@@ -110,6 +152,8 @@ private slots:
     void aneisDeFoco();
     void dialogosModais();
     void ativaSempreNoEcra();
+    void ativacoesPorSegundo();
+    void pausaEntrePerguntas();
     void focoEContornosDosDialogos();
     void legendaEDicaDeJogar();
     void titulosEDescricoes();
@@ -542,21 +586,11 @@ void TestAcessibilidade::ativaSempreNoEcra() {
 #ifndef VELKARO_PLATAFORMA_PRIVADA
     QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
 #else
-    const auto ativarTarde = [](QWidget& janela) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-        QWindowSystemInterface::handleFocusWindowChanged(janela.windowHandle(),
-                                                        Qt::ActiveWindowFocusReason);
-#else
-        QWindowSystemInterface::handleWindowActivated(janela.windowHandle(),
-                                                     Qt::ActiveWindowFocusReason);
-#endif
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
     QVERIFY(NovoJogo());
     Jogo().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Jogo()));
     QVERIFY(!Inicio().isVisible());
-    ativarTarde(Inicio());
+    AtivarTarde(Inicio());
     // Waits as QTRY_* would, without their int narrowing that Qt 6.8 trips
     // -Wconversion with.
     static_cast<void>(QTest::qWaitFor([] { return QApplication::activeWindow() == &Jogo(); }));
@@ -569,7 +603,7 @@ void TestAcessibilidade::ativaSempreNoEcra() {
     ComDialogos(
         [&](QWidget* d) {
             QVERIFY(QTest::qWaitForWindowActive(d));
-            ativarTarde(Jogo());
+            AtivarTarde(Jogo());
             QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == d; }));
             mensagemAtiva = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
             static_cast<QDialog*>(d)->accept();
@@ -577,6 +611,42 @@ void TestAcessibilidade::ativaSempreNoEcra() {
         [] { QVERIFY(Clicar(ControloDe<QPushButton>(Jogo(), "CmdTer"))); });
     QVERIFY(mensagemAtiva);
 #endif
+}
+
+// A window manager that activates a hidden window again and again gets eight
+// corrections a second; a fresh program starts with all eight.
+void TestAcessibilidade::ativacoesPorSegundo() {
+#ifndef VELKARO_PLATAFORMA_PRIVADA
+    QSKIP("built without Qt's platform headers (qt6-base-private-dev)");
+#else
+    const auto corrigida = [] {
+        Jogo().activateWindow();
+        if (!QTest::qWaitForWindowActive(&Jogo())) return false;
+        AtivarTarde(Inicio());
+        return QTest::qWaitFor([] { return QApplication::activeWindow() == &Jogo(); }, 200);
+    };
+    QVERIFY(NovoJogo());
+    for (int i = 0; i < 8; ++i) QVERIFY2(corrigida(), qPrintable(QString::number(i + 1)));
+    QVERIFY(!corrigida());
+    Acabar();
+    Comecar();
+    QVERIFY(NovoJogo());
+    QVERIFY(corrigida());
+#endif
+}
+
+// With a screen reader listening, the second name prompt waits for it to
+// have heard the first one close; the first prompt of a program never waits,
+// whenever the last program's prompt closed.
+void TestAcessibilidade::pausaEntrePerguntas() {
+    const Ouvinte ouvinte;
+    const auto jogar = [] { QVERIFY(Clicar(ControloDe<QPushButton>(Inicio(), "CmdJogar"))); };
+    Guiao::DefinirModo(Guiao::Modo::Real);
+    QCOMPARE(PerguntasQueEsperaram(jogar), QList<bool>({false, true}));
+    Acabar();
+    Comecar();
+    Guiao::DefinirModo(Guiao::Modo::Real);
+    QCOMPARE(PerguntasQueEsperaram(jogar), QList<bool>({false, true}));
 }
 
 // The prompts and the message box show which control has the focus, as the
