@@ -26,7 +26,8 @@
 // destroyed windows (`destruidas`), the accessibility factory and the filter
 // of one warning of Qt's bridge (`acessibilidade`), the filter of stale focus
 // events and the hand-over of activations to a window on the screen
-// (`ativa`), and the Wayland shell of the dialogs (`modal`).
+// (`ativa`), the X functions that ask for a window's frame (`moldura`), and
+// the Wayland shell of the dialogs (`modal`).
 #pragma once
 
 namespace velkaro::janelas {
