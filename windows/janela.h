@@ -44,7 +44,7 @@ public:
     // or at the start of the window's first handler if that comes sooner.
     void DepoisDoPrimeiroQuadro(std::function<void()> depois);
     // The first frame's faces and background are ready; that work waits until
-    // the window has been asked to map.
+    // the window has been asked to map. For the tests.
     bool QuadroPreparado() const { return !facesPorVerificar_ && !fundoPorDecodificar_; }
     // A control at its place in the layout (pixels at factor 1), shown at the
     // windows' factor.

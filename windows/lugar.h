@@ -59,7 +59,7 @@ QRect Escalar(const QRect& retangulo, qreal fator);
 // or the window manager's frame changes; `aoMudar` runs after each change.
 void AjustarAosEcras(std::vector<QSize> clientes, std::function<void()> aoMudar);
 // The frame of the program's windows, as the window manager last stated it;
-// none until a window has been framed.
+// none until a window has been framed. For the tests.
 QMargins MargensVistas();
 // Back to the start of a run: factor 1, no screen watched, no frame seen.
 void EsquecerLugares();

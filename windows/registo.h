@@ -19,6 +19,7 @@ JanelaIns& Ins();
 JanelaForm1& Form1();
 
 enum class NomeDeJanela { Jogo, Inicio, Ins, Form1 };
+// Whether a window has been made yet, without making it (for the tests).
 bool Existe(NomeDeJanela nome);
 // Each window that exists, without creating the others.
 void ParaCadaJanela(const std::function<void(Janela&)>& fazer);
