@@ -116,10 +116,18 @@ for size in 16 24 32 48; do
     ico+=("$size=$work/emblema-$size.rgba")
 done
 python3 src/icone.py icon/velkaro.ico "${ico[@]}"
-# The windows carry the icon's own 256-colour images, as PNGs that Qt reads
-# without loading its image plugins; transparent pixels are transparent black,
-# as Qt decodes the icon.
+# What the windows carry: the icon's own 256-colour images, and the emblem at
+# 64 and 128, as 32-bit BMPs with alpha. Qt reads BMP itself, so handing the
+# icon over at start-up needs no PNG decoder; the build stores them compressed.
+# Transparent pixels are transparent black, as Qt decodes the icon.
+bmp() {  # bmp IN [options] OUT
+    local out=${*: -1}
+    convert "${@:1:$#-1}" -strip -type TrueColorAlpha "BMP:$out"
+}
 for image in 1:16 3:24 5:32 7:48; do
-    png "icon/velkaro.ico[${image%%:*}]" -background none -alpha background \
-        "PNG32:icon/janela-${image#*:}.png"
+    bmp "icon/velkaro.ico[${image%%:*}]" -background none -alpha background \
+        "icon/janela-${image#*:}.bmp"
+done
+for size in 64 128; do
+    bmp icon/velkaro-$size.png icon/janela-$size.bmp
 done

@@ -149,6 +149,10 @@ falha "the windows get no icon" windows/arranque.cpp janelas \
 falha "the icon at one size only" windows/icone.cpp '^janelas_icone$' \
     'tamanhos << QSize(imagem.lado, imagem.lado);' \
     'if (tamanhos.isEmpty()) tamanhos << QSize(imagem.lado, imagem.lado);'
+falha "the windows' icon built in as it is" assets/CMakeLists.txt '^janelas_icone$' \
+    $'    OPTIONS --compress-algo zlib --threshold 0\n' ''
+falha "the windows' icon read as PNGs" windows/icone.cpp '^janelas_icone$' \
+    'recurso), "bmp");' 'recurso), "png");'
 falha "no session bus of the user's" windows/ambiente.cpp '^smoke_sem_barramento$' \
     'if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))' 'if (false)'
 falha "a hung-up descriptor counted closed" windows/ambiente.cpp '^janelas_ambiente$' \

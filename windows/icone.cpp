@@ -17,9 +17,9 @@ namespace {
 class IconeDosRecursos final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& tamanho, QIcon::Mode, QIcon::State) override {
-        // By name, a PNG would first make Qt load every image plugin to ask
-        // whether one of them reads PNGs.
-        QImageReader leitor(QString::fromLatin1(Escolhida(tamanho).recurso), "png");
+        // BMPs, which Qt reads itself, named as such: by name alone, Qt would
+        // first load every image plugin to ask whether one of them reads it.
+        QImageReader leitor(QString::fromLatin1(Escolhida(tamanho).recurso), "bmp");
         leitor.setAutoDetectImageFormat(false);
         QPixmap figura = QPixmap::fromImage(leitor.read());
         const QSize real = actualSize(tamanho, QIcon::Normal, QIcon::Off);

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
+#include <QResource>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -19,7 +21,7 @@ namespace {
 
 // One size of the icon: the bytes of its 4- and 8-bit images in the icon file
 // (0: none), and what the windows carry at that size ("ico": the icon file's
-// own picture; empty: nothing).
+// own picture; "png": the icon theme's; empty: nothing).
 struct Tamanho {
     int lado;
     quint32 bytes4;
@@ -31,8 +33,8 @@ constexpr std::array<Tamanho, 7> Tamanhos = {{
     {24, 488, 1736, "ico"},
     {32, 744, 2216, "ico"},
     {48, 1640, 3752, "ico"},
-    {64, 0, 0, ":/velkaro/icon/velkaro-64.png"},
-    {128, 0, 0, ":/velkaro/icon/velkaro-128.png"},
+    {64, 0, 0, "png"},
+    {128, 0, 0, "png"},
     {256, 0, 0, ""},
 }};
 constexpr int ImagensNoFicheiro = 8;
@@ -201,15 +203,24 @@ void TestIcone::tamanho() {
              qPrintable(QString("%1 differs from the icon file by %2").arg(caminho).arg(melhor)));
 
     // What the windows carry: at every size the desktop may ask for, its own
-    // picture; up to 48 pixels the very pictures of the icon file.
+    // picture; up to 48 pixels the very pictures of the icon file, above that
+    // the icon theme's. Each is built in compressed: the six BMPs as they are
+    // would make the program 72 KB larger than PNGs do.
     const auto comIcone = std::initializer_list<QWidget*>{&Inicio(), &Jogo(), &Ins()};
     if (janelas.isEmpty()) {
         for (QWidget* janela : comIcone)
             QVERIFY(!janela->windowIcon().availableSizes().contains(quadrado));
         return;
     }
+    const auto& dasJanelas = velkaro::recursos::IconeDasJanelas;
+    const auto imagem = std::find_if(dasJanelas.begin(), dasJanelas.end(),
+                                     [lado](const auto& i) { return i.lado == lado; });
+    QVERIFY(imagem != dasJanelas.end());
+    const QResource recurso(QString::fromLatin1(imagem->recurso));
+    QVERIFY2(recurso.isValid(), imagem->recurso);
+    QVERIFY2(recurso.compressionAlgorithm() != QResource::NoCompression, imagem->recurso);
     const QString fonte =
-        janelas == "ico" ? QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico") : janelas;
+        janelas == "ico" ? QStringLiteral(VELKARO_ICON_DIR "/velkaro.ico") : caminho;
     const QImage esperada = QIcon(fonte).pixmap(quadrado).toImage();
     QCOMPARE(esperada.size(), quadrado);
     for (QWidget* janela : comIcone) {

@@ -15,20 +15,21 @@ inline constexpr const char* FundoJogo = ":/velkaro/fotos/jogo.jpg";        // 2
 inline constexpr const char* FundoInicio = ":/velkaro/fotos/inicio.jpg";    // 450 x 359
 inline constexpr const char* Decoracao = ":/velkaro/fotos/decoracao.jpg";   // 250 x 325
 
-// The program icon as the windows carry it, one PNG per size: the pictures of
+// The program icon as the windows carry it, one BMP per size: the pictures of
 // the icon file (assets/icon/velkaro.ico) at 16 to 48 pixels, pixel for
-// pixel, and the emblem's larger renders.
+// pixel, and the emblem's larger renders (assets/icon/velkaro-64.png and
+// -128.png).
 struct ImagemDoIcone {
     int lado;
     const char* recurso;
 };
 inline constexpr std::array<ImagemDoIcone, 6> IconeDasJanelas = {{
-    {16, ":/velkaro/icon/janela-16.png"},
-    {24, ":/velkaro/icon/janela-24.png"},
-    {32, ":/velkaro/icon/janela-32.png"},
-    {48, ":/velkaro/icon/janela-48.png"},
-    {64, ":/velkaro/icon/velkaro-64.png"},
-    {128, ":/velkaro/icon/velkaro-128.png"},
+    {16, ":/velkaro/icon/janela-16.bmp"},
+    {24, ":/velkaro/icon/janela-24.bmp"},
+    {32, ":/velkaro/icon/janela-32.bmp"},
+    {48, ":/velkaro/icon/janela-48.bmp"},
+    {64, ":/velkaro/icon/janela-64.bmp"},
+    {128, ":/velkaro/icon/janela-128.bmp"},
 }};
 
 }  // namespace velkaro::recursos
