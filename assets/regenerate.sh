@@ -46,6 +46,12 @@ png() {  # png IN [options] OUT
     convert "${@:1:$#-1}" -strip -define png:exclude-chunks=date,time "$out"
 }
 
+# 32-bit BMPs, alpha kept whatever the colours: BMP carries no date.
+bmp() {  # bmp IN [options] OUT
+    local out=${*: -1}
+    convert "${@:1:$#-1}" -strip -type TrueColorAlpha "BMP:$out"
+}
+
 # Die faces: white pips on black at fixed centres. Drawn 8 times larger and
 # averaged down, so that each pip is antialiased and centred on its pixel.
 declare -A pips=(
@@ -120,10 +126,6 @@ python3 src/icone.py icon/velkaro.ico "${ico[@]}"
 # 64 and 128, as 32-bit BMPs with alpha. Qt reads BMP itself, so handing the
 # icon over at start-up needs no PNG decoder; the build stores them compressed.
 # Transparent pixels are transparent black, as Qt decodes the icon.
-bmp() {  # bmp IN [options] OUT
-    local out=${*: -1}
-    convert "${@:1:$#-1}" -strip -type TrueColorAlpha "BMP:$out"
-}
 for image in 1:16 3:24 5:32 7:48; do
     bmp "icon/velkaro.ico[${image%%:*}]" -background none -alpha background \
         "icon/janela-${image#*:}.bmp"
